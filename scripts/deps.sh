@@ -1,0 +1,38 @@
+# Installs the Debian/Ubuntu packages this project needs, and only those missing.
+# Sourced by run.sh and test.sh.
+
+# Building and running the program.
+NODALIA_RUN_PACKAGES=(
+    g++ cmake ninja-build
+    qt6-base-dev qt6-translations-l10n qt6-wayland
+    fonts-liberation2
+)
+# Tests, benchmarks and the start-up check under a virtual X server.
+NODALIA_TEST_PACKAGES=(
+    libgtest-dev libbenchmark-dev libboost-dev
+    xvfb xauth x11-utils
+)
+
+nodalia_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures the build folder once; later calls only rebuild what changed.
+nodalia_configure() {
+    local build_dir=$1
+    shift
+    cmake -S "$NODALIA_ROOT" -B "$build_dir" -G Ninja "$@"
+}
