@@ -1,0 +1,51 @@
+// A picture of the board or of one of its pieces: a QImage plus how it is drawn.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+
+namespace BoardColours {
+inline constexpr QRgb Black = qRgb(0, 0, 0);
+inline constexpr QRgb White = qRgb(255, 255, 255);
+inline constexpr QRgb RouteBlue = qRgb(0, 0, 202);
+inline constexpr QRgb CreditGrey = qRgb(190, 190, 190);
+}  // namespace BoardColours
+
+class TBitmap {
+public:
+    TBitmap() = default;
+    // A blank white 32-bit picture.
+    TBitmap(int width, int height);
+
+    // The picture of an embedded resource (":/BMPBOLA"), in its own size and
+    // pixel format. Resources are part of the program, so a missing one is a
+    // programming error.
+    static TBitmap FromResource(const QString& name);
+
+    int Width() const { return image.width(); }
+    int Height() const { return image.height(); }
+    QRect Rect() const { return image.rect(); }
+
+    // Growing keeps the old pixels at the top-left and whitens the new area;
+    // shrinking crops to the top-left part.
+    void SetSize(int width, int height);
+
+    // From now on drawing skips the pixels of TransparentColor().
+    void SetTransparentAuto() { transparent = true; }
+    bool IsTransparent() const { return transparent; }
+    // White for a two-colour picture, else the colour of the bottom-left pixel.
+    QRgb TransparentColor() const;
+
+    // Turns the picture into a two-colour one: pixels of the given colour
+    // become white, all others black.
+    void Mask(QRgb colour);
+    bool IsTwoColour() const { return image.format() == QImage::Format_Mono; }
+
+    const QImage& Image() const { return image; }
+    QImage& Image() { return image; }
+
+private:
+    QImage image;
+    bool transparent = false;
+};

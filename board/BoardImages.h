@@ -1,0 +1,22 @@
+// The pictures the board is built from: node balls, node numbers, the empty background.
+#pragma once
+
+#include "Bitmap.h"
+
+#include <QString>
+
+inline constexpr int BoardSize = 320;
+
+// The node balls, 20x19, drawn without their black corners.
+TBitmap LoadBallBitmap();
+TBitmap LoadRouteBallBitmap();
+
+// The number of node n (1..99) as a two-colour picture 9 pixels high whose
+// digit strokes draw in the canvas font colour and nothing else.
+TBitmap NumberBitmap(int n);
+
+// The empty board: white, with the pale logo and the grey credit line.
+TBitmap ComposeBackground();
+
+// The author credit line of the background and the About box.
+QString CreditText();

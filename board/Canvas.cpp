@@ -1,0 +1,118 @@
+#include "Canvas.h"
+
+#include "Fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+
+namespace {
+
+// The only place that applies the pen mode to a pixel.
+QRgb PenPixel(TPenMode mode, QRgb pen, QRgb destination)
+{
+    if (mode == TPenMode::NotXor)
+        return ~(pen ^ destination) | 0xff000000u;
+    return pen | 0xff000000u;
+}
+
+// A drawable copy of picture in which the skipped pixels are fully transparent.
+QImage Sprite(const TBitmap& picture, QRgb fontColour, QRgb brushColour)
+{
+    const QImage& source = picture.Image();
+    QImage sprite(source.size(), QImage::Format_ARGB32);
+    const QRgb key = picture.TransparentColor();
+    for (int y = 0; y < source.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(sprite.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            QRgb pixel = source.pixel(x, y) | 0xff000000u;
+            if (picture.IsTransparent() && pixel == key) {
+                line[x] = 0;
+                continue;
+            }
+            if (picture.IsTwoColour())
+                pixel = pixel == BoardColours::Black ? fontColour : brushColour;
+            line[x] = pixel;
+        }
+    }
+    return sprite;
+}
+
+}  // namespace
+
+TCanvas::TCanvas(TBitmap& target)
+    : Font(BoardFont())
+    , target(&target)
+{
+}
+
+QRect TCanvas::LineTo(QPoint p)
+{
+    const QPoint from = penPos;
+    penPos = p;
+    if (from == p)
+        return {};
+
+    // Bresenham from the start, stopping before the end point, so that lines
+    // joined end to start never paint a pixel twice.
+    QImage& image = target->Image();
+    assert(image.depth() == 32);
+    const int dx = std::abs(p.x() - from.x());
+    const int dy = -std::abs(p.y() - from.y());
+    const int stepX = from.x() < p.x() ? 1 : -1;
+    const int stepY = from.y() < p.y() ? 1 : -1;
+    int error = dx + dy;
+    for (QPoint at = from; at != p;) {
+        if (image.rect().contains(at)) {
+            auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(at.y())) + at.x();
+            *pixel = PenPixel(PenMode, PenColor, *pixel);
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            at.rx() += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            at.ry() += stepY;
+        }
+    }
+    return QRect(QPoint(std::min(from.x(), p.x()), std::min(from.y(), p.y())),
+                 QPoint(std::max(from.x(), p.x()), std::max(from.y(), p.y())));
+}
+
+QRect TCanvas::Draw(QPoint at, const TBitmap& picture)
+{
+    const bool plain = !picture.IsTransparent() && !picture.IsTwoColour();
+    QPainter painter(&target->Image());
+    if (plain) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(at, picture.Image());
+    } else {
+        painter.drawImage(at, Sprite(picture, FontColor, BrushColor));
+    }
+    return QRect(at, picture.Image().size());
+}
+
+QRect TCanvas::TextOut(QPoint at, const QString& text)
+{
+    const QFontMetrics metrics(Font);
+    const QRect box(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
+    QPainter painter(&target->Image());
+    painter.fillRect(box, QColor::fromRgb(BrushColor));
+    painter.setFont(Font);
+    painter.setPen(QColor::fromRgb(FontColor));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    return box;
+}
+
+QRect TCanvas::CopyRect(const QRect& dest, const TBitmap& source, const QRect& sourceRect)
+{
+    QPainter painter(&target->Image());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(dest, source.Image(), sourceRect);
+    return dest;
+}
