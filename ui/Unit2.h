@@ -1,0 +1,37 @@
+// The weight dialog: asks for the weight of a link that has just been drawn.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Opens with the proposed weight selected and can only be left through
+// "Aceptar", with a whole number from 0 to 9999 in the field. The accepted
+// weight is written into the linkWeight given at construction.
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    TForm2(std::int32_t& linkWeight, QWidget* parent = nullptr);
+
+    // Shown, selected, every time the dialog opens.
+    std::int32_t ProposedWeight = 1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+private:
+    std::int32_t& linkWeight;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+};
