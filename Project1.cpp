@@ -1,15 +1,31 @@
-// Program entry: the application object and the main window.
+// Program entry: the application object, Spanish for Qt's own texts, and the three windows.
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nodalia"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nodalia"));
+    QApplication::setApplicationVersion(QStringLiteral(NODALIA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("nodalia"));
 
-    QWidget mainWindow;
-    mainWindow.setWindowTitle(QStringLiteral("Trazaruta"));
-    mainWindow.show();
+    // The interface is Spanish, so the file dialog, message box buttons and
+    // text menus that Qt draws are too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    TForm1 form1;
+    TForm2 form2(form1.LinkWeight, &form1);
+    TForm3 form3(&form1);
+    form1.UseDialogs(form2, form3);
+    form1.show();
     return QApplication::exec();
 }

@@ -1,0 +1,34 @@
+// Shows the board picture and reports the pointer in board pixels.
+#pragma once
+
+#include "BoardModel.h"
+
+#include <QImage>
+#include <QWidget>
+
+// Repaints only what it is told changed. Qt keeps the pointer with the view
+// for a whole drag, so moves and the release outside the board still arrive,
+// in board coordinates.
+class TBoardView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TBoardView(const QImage& picture, QWidget* parent = nullptr);
+
+    // The picture changed inside rect (board pixels); empty means nothing.
+    void Changed(const QRect& rect);
+
+signals:
+    void Pressed(TPoint p);
+    void Moved(TPoint p);
+    void Released(TPoint p);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const QImage& picture;
+};

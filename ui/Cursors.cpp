@@ -1,0 +1,9 @@
+#include "Cursors.h"
+
+#include <QPixmap>
+
+TCursorTable::TCursorTable()
+    : cursors{QCursor(Qt::ArrowCursor), QCursor(QPixmap(QStringLiteral(":/CURPRE")), 15, 15),
+              QCursor(QPixmap(QStringLiteral(":/CURCIR")), 15, 16), QCursor(QPixmap(QStringLiteral(":/CURPEN")), 10, 23)}
+{
+}

@@ -1,0 +1,17 @@
+// The board's pointer shapes, one slot per tool, built once from the embedded cursors.
+#pragma once
+
+#include <QCursor>
+
+#include <array>
+
+enum TCursorSlot { crArrow = 0, crPickNode = 1, crPlaceNode = 2, crDrawLink = 3 };
+
+class TCursorTable {
+public:
+    TCursorTable();
+    const QCursor& operator[](TCursorSlot slot) const { return cursors[slot]; }
+
+private:
+    std::array<QCursor, 4> cursors;
+};

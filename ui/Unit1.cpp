@@ -1,0 +1,111 @@
+#include "Unit1.h"
+
+#include "BoardImages.h"
+#include "BoardView.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QContextMenuEvent>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+constexpr QSize ClientSize(496, 378);
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Trazaruta"));
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setFixedSize(ClientSize);
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
+    CreateControls();
+
+    connect(SpeedButton7, &QToolButton::clicked, this, [this] { ChooseTool(tlSelect, crArrow); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { ChooseTool(tlInsertNode, crPlaceNode); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { ChooseTool(tlConnect, crDrawLink); });
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+    connect(btnGuardarGrafo, &QToolButton::clicked, this, &TForm1::btnGuardarGrafoClick);
+    connect(Acerca01, &QToolButton::clicked, this, &TForm1::About);
+    connect(Image, &TBoardView::Pressed, this, &TForm1::ImageMouseDown);
+    connect(Image, &TBoardView::Moved, this, &TForm1::ImageMouseMove);
+    connect(Image, &TBoardView::Released, this, &TForm1::ImageMouseUp);
+
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, [this] { SystemCommand(cmAboutApp); });
+    addAction(help);
+
+    ResetBoard();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::UseDialogs(TForm2& weightDialog, TForm3& aboutBox)
+{
+    Form2 = &weightDialog;
+    Form3 = &aboutBox;
+}
+
+void TForm1::ResetBoard()
+{
+    Model.Reset();
+    BallBitmap = LoadBallBitmap();
+    RouteBallBitmap = LoadRouteBallBitmap();
+    BoardPicture = ComposeBackground();
+    BoardCanvas = TCanvas(BoardPicture);
+    Image->Changed(BoardPicture.Rect());
+    Memo1->clear();
+    ToolMode = tlSelect;
+    ShowNode(lblEmpiezo, NoNode);
+    ShowNode(lblFin, NoNode);
+    Acerca01->setVisible(true);
+    Acerca01->setEnabled(true);
+}
+
+void TForm1::CenterOnMain(QWidget& dialog) const
+{
+    // Outer frames, as the window manager draws them.
+    const QRect main = frameGeometry();
+    const QSize size = dialog.frameGeometry().size();
+    dialog.move(main.left() + (main.width() - size.width()) / 2, main.top() + (main.height() - size.height()) / 2);
+}
+
+void TForm1::SystemCommand(int code)
+{
+    if (code == cmAboutApp || code == cmAboutMain)
+        About();
+}
+
+void TForm1::About()
+{
+    CenterOnMain(*Form3);
+    Form3->exec();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Acerca de"), this, [this] { SystemCommand(cmAboutMain); });
+    menu.exec(event->globalPos());
+}
+
+void TForm1::SetBoardCursor(TCursorSlot slot) { Image->setCursor(Cursors[slot]); }
+
+void TForm1::ShowNode(QLabel* label, int node)
+{
+    label->setText(node == NoNode ? QString() : QString::number(node));
+}

@@ -1,0 +1,50 @@
+// The main window's board commands: find the route, start anew, save the picture.
+#include "BoardFile.h"
+#include "BoardView.h"
+#include "RouteListing.h"
+#include "Unit1.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+void TForm1::SpeedButton5Click()
+{
+    Memo1->clear();
+    // Lines are painted only with the connect tool.
+    ToolMode = tlConnect;
+    ShortestRoute(Model.Weights, Model.Route, Model.StartNode, Model.EndNode, Model.NodeCount);
+    if (RouteFound(Model.Route, Model.StartNode, Model.EndNode)) {
+        lblResp->setText(QString::number(Model.Route.Cost));
+        Memo1->setPlainText(QString::fromStdString(RouteListing(Model.Route, Model.Weights)));
+        Image->Changed(Painter.PaintRoute(Model.Route));
+    } else {
+        Memo1->setPlainText(QStringLiteral("Nodos no conectados"));
+        lblResp->setText(QStringLiteral("0"));
+    }
+    ChooseTool(tlSelect, crArrow);
+    SpeedButton7->setChecked(true);
+}
+
+void TForm1::SpeedButton6Click()
+{
+    ResetBoard();
+    lblResp->setText(QStringLiteral("0"));
+    SetBoardCursor(crArrow);
+    SpeedButton7->setChecked(true);
+}
+
+void TForm1::btnGuardarGrafoClick()
+{
+    if (SD01->exec() != QDialog::Accepted || SD01->selectedFiles().isEmpty())
+        return;
+    const QString fileName = SD01->selectedFiles().constFirst();
+    if (const auto failure = SaveBoardPicture(BoardPicture.Image(), fileName)) {
+        QMessageBox::critical(this, QStringLiteral("Nodalia"),
+                              QStringLiteral("No se pudo guardar el grafo en «%1».\n\n%2")
+                                  .arg(QDir::toNativeSeparators(fileName), *failure));
+    }
+}

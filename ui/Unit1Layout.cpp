@@ -1,0 +1,188 @@
+// The main window's controls, at their fixed places.
+#include "BoardView.h"
+#include "Fonts.h"
+#include "Unit1.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+const QColor Maroon(128, 0, 0);
+// How long a tooltip stays, in milliseconds.
+constexpr int HintHidePause = 10000;
+
+struct TButtonLook {
+    QString glyph;    // resource path, or empty
+    QString caption;  // may carry an & mnemonic
+    QString hint;
+    bool flat = true;
+};
+
+QToolButton* SpeedButton(QWidget* parent, const char* name, const QRect& geometry, const TButtonLook& look)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setAutoRaise(look.flat);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (!look.glyph.isEmpty()) {
+        const QPixmap glyph(look.glyph);
+        button->setIcon(glyph);
+        button->setIconSize(glyph.size());
+    }
+    if (!look.caption.isEmpty()) {
+        button->setText(look.caption);
+        button->setToolButtonStyle(look.glyph.isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    }
+    if (!look.hint.isEmpty()) {
+        button->setToolTip(look.hint);
+        button->setToolTipDuration(HintHidePause);
+    }
+    return button;
+}
+
+QFrame* Separator(QWidget* parent, int x, QFrame::Shadow shadow)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(shadow);
+    line->setGeometry(x, 4, 3, 26);
+    return line;
+}
+
+// A sunken box showing one number, in bold 10-point type.
+QLabel* NumberPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(SansFont(10, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel* Caption(QWidget* parent, const QString& text, QPoint at)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+void TForm1::CreateControls()
+{
+    setFont(SansFont(8));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 496, 34);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SpeedButton7 = SpeedButton(Panel1, "SpeedButton7", {12, 3, 33, 27}, {QStringLiteral(":/glyphs/arrow.png"), {}, {}});
+    SpeedButton7->setAccessibleName(QStringLiteral("Seleccionar"));
+    SpeedButton1 = SpeedButton(Panel1, "SpeedButton1", {53, 3, 33, 27},
+                               {QStringLiteral(":/glyphs/ball.png"), {}, QStringLiteral("Insertar NODO")});
+    SpeedButton2 = SpeedButton(Panel1, "SpeedButton2", {88, 3, 33, 27},
+                               {QStringLiteral(":/glyphs/zigzag.png"), {}, QStringLiteral("Conectar dos NODOS")});
+    auto* tools = new QButtonGroup(this);
+    for (QToolButton* tool : {SpeedButton7, SpeedButton1, SpeedButton2}) {
+        tool->setCheckable(true);
+        tools->addButton(tool);
+    }
+    SpeedButton7->setChecked(true);
+
+    CheckPeso = new QCheckBox(QStringLiteral("Editar peso de enlace"), Panel1);
+    CheckPeso->setObjectName(QStringLiteral("CheckPeso"));
+    CheckPeso->setGeometry(131, 7, 136, 17);
+    CheckPeso->setChecked(true);
+    CheckPeso->setFocusPolicy(Qt::NoFocus);
+    CheckPeso->setToolTip(QStringLiteral("Editar peso"));
+    CheckPeso->setToolTipDuration(HintHidePause);
+
+    Acerca01 = SpeedButton(Panel1, "Acerca01", {460, 3, 33, 27},
+                           {QStringLiteral(":/glyphs/emblem.png"), {}, QStringLiteral("Acerca de..")});
+    Acerca01->setAccessibleName(QStringLiteral("Acerca de"));
+    Separator(Panel1, 124, QFrame::Sunken);
+    Separator(Panel1, 48, QFrame::Sunken);
+    Separator(Panel1, 3, QFrame::Raised);
+    Separator(Panel1, 6, QFrame::Raised);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(3, 39, 332, 332);
+    Panel2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel2->setAutoFillBackground(true);
+    QPalette white = Panel2->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel2->setPalette(white);
+    Image = new TBoardView(BoardPicture.Image(), Panel2);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setGeometry(5, 5, 320, 320);
+    Image->setAccessibleName(QStringLiteral("Tablero"));
+    Image->setAccessibleDescription(QStringLiteral("Tablero de 320 por 320 píxeles donde se dibuja el grafo"));
+
+    Panel3 = new QFrame(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(340, 40, 153, 54);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SpeedButton3 = SpeedButton(Panel3, "SpeedButton3", {4, 4, 98, 22},
+                               {{}, QStringLiteral("Nodo de empiezo"), QStringLiteral("Click para NODO de inicio")});
+    SpeedButton4 = SpeedButton(Panel3, "SpeedButton4", {4, 27, 98, 22},
+                               {{}, QStringLiteral("Nodo de fin"), QStringLiteral("Click para NODO final")});
+    lblEmpiezo = NumberPanel(Panel3, "lblEmpiezo", {104, 4, 44, 21}, Maroon);
+    lblEmpiezo->setAccessibleName(QStringLiteral("Nodo de empiezo"));
+    lblFin = NumberPanel(Panel3, "lblFin", {104, 27, 44, 21}, Maroon);
+    lblFin->setAccessibleName(QStringLiteral("Nodo de fin"));
+
+    SpeedButton5 = SpeedButton(this, "SpeedButton5", {341, 98, 152, 26},
+                               {QStringLiteral(":/glyphs/check.png"), QStringLiteral("&Buscar ruta"),
+                                QStringLiteral("Buscar ruta por DIJKSTRA"), false});
+    SpeedButton6 = SpeedButton(this, "SpeedButton6", {341, 124, 152, 26},
+                               {QStringLiteral(":/glyphs/page.png"), QStringLiteral("&Nuevo grafo"),
+                                QStringLiteral("Nuevo grafo"), false});
+
+    Label1 = Caption(this, QStringLiteral("Recorrido"), {342, 152});
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(340, 167, 152, 163);
+    Memo1->setReadOnly(true);
+    // Selectable with the mouse for copying, but never showing a text cursor.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->viewport()->setCursor(Qt::ArrowCursor);
+    Memo1->setFont(MonoFont(8, true));
+    QPalette listing = Memo1->palette();
+    listing.setColor(QPalette::Base, listing.color(QPalette::Button));
+    listing.setColor(QPalette::Text, Maroon);
+    Memo1->setPalette(listing);
+    Memo1->setAccessibleName(QStringLiteral("Recorrido"));
+    Label1->setBuddy(Memo1);
+
+    Label2 = Caption(this, QStringLiteral("Distancia"), {341, 336});
+    lblResp = NumberPanel(this, "lblResp", {388, 333, 55, 20}, palette().color(QPalette::WindowText));
+    lblResp->setText(QStringLiteral("0"));
+    lblResp->setAccessibleName(QStringLiteral("Distancia"));
+    btnGuardarGrafo = SpeedButton(this, "btnGuardarGrafo", {338, 350, 23, 24},
+                                  {QStringLiteral(":/glyphs/floppy.png"), {}, QStringLiteral("Guardar grafo"), false});
+    btnGuardarGrafo->setAccessibleName(QStringLiteral("Guardar grafo"));
+
+    SD01 = new QFileDialog(this, QStringLiteral("Salvar Grafo"));
+    SD01->setObjectName(QStringLiteral("SD01"));
+    SD01->setAcceptMode(QFileDialog::AcceptSave);
+    SD01->setFileMode(QFileDialog::AnyFile);
+    SD01->setNameFilters({QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Todos los archivos (*.*)")});
+    SD01->setDefaultSuffix(QStringLiteral("bmp"));
+    SD01->setSizeGripEnabled(true);
+    SD01->selectFile(QStringLiteral("Grafico.bmp"));
+}
