@@ -1,9 +1,85 @@
 #include "Unit2.h"
 
+#include "Fonts.h"
+
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MinWeight = 0;
+constexpr int MaxWeight = 9999;
+constexpr int MaxDigits = 4;
+
+}  // namespace
+
+TUpDown::TUpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
+    : QWidget(parent)
+    , buddy(buddy)
+    , minimum(minimum)
+    , maximum(maximum)
+{
+    auto makeArrow = [this](Qt::ArrowType arrow, const QString& name, int delta) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        // Clicking the arrows must not pull the focus out of the buddy.
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, delta] { Step(delta); });
+        return button;
+    };
+    upButton = makeArrow(Qt::UpArrow, QStringLiteral("UpButton"), +1);
+    upButton->setAccessibleName(QStringLiteral("Aumentar"));
+    downButton = makeArrow(Qt::DownArrow, QStringLiteral("DownButton"), -1);
+    downButton->setAccessibleName(QStringLiteral("Disminuir"));
+    buddy->installEventFilter(this);
+}
+
+void TUpDown::Step(int delta)
+{
+    // An empty or unreadable field counts as 0, so the first step up gives the minimum.
+    bool ok = false;
+    int value = buddy->text().toInt(&ok);
+    if (!ok)
+        value = 0;
+    buddy->setText(QString::number(std::clamp(value + delta, minimum, maximum)));
+}
+
+bool TUpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == buddy && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Up) {
+                Step(+1);
+                return true;
+            }
+            if (key->key() == Qt::Key_Down) {
+                Step(-1);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TUpDown::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int half = height() / 2;
+    upButton->setGeometry(0, 0, width(), half);
+    downButton->setGeometry(0, half, width(), height() - half);
+}
 
 TForm2::TForm2(std::int32_t& linkWeight, QWidget* parent)
     : QDialog(parent)
@@ -11,12 +87,78 @@ TForm2::TForm2(std::int32_t& linkWeight, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Ingrese PESO"));
+    // A title but no close, minimise or maximise buttons: "Aceptar" is the way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(241, 98);
+    setFont(SansFont(8));
+
+    Label1 = new QLabel(QStringLiteral("Peso = "), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(SansFont(10));
+    Label1->setGeometry(53, 19, 45, 16);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFont(SansFont(10, true));
+    Edit1->setGeometry(100, 16, 55, 24);
+    Edit1->setMaxLength(MaxDigits);
+    // Also filters pasted and dropped text: anything but digits is refused whole.
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Edit1));
+    Label1->setBuddy(Edit1);
+
+    UpDown1 = new TUpDown(Edit1, 1, MaxWeight, this);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setAccessibleName(QStringLiteral("Cambiar el peso"));
+    UpDown1->setGeometry(155, 16, 16, 24);
+
+    Button1 = new QPushButton(QStringLiteral("&Aceptar"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(SansFont(10));
+    Button1->setGeometry(70, 51, 100, 27);
+    Button1->setDefault(true);
+
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Button1->setEnabled(EnteredWeight().has_value()); });
+    connect(Button1, &QPushButton::clicked, this, &TForm2::accept);
+    Edit1->setText(QStringLiteral("1"));
 }
 
-void TForm2::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+std::optional<std::int32_t> TForm2::EnteredWeight() const
+{
+    const QString text = Edit1->text();
+    if (text.isEmpty() || text.size() > MaxDigits)
+        return std::nullopt;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    const int value = text.toInt();
+    if (value < MinWeight || value > MaxWeight)
+        return std::nullopt;
+    return value;
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A window-system show (e.g. after switching desktops) keeps what was typed.
+    if (event->spontaneous())
+        return;
+    // A proposal out of range would leave a field that can never be accepted.
+    Edit1->setText(QString::number(std::clamp<std::int32_t>(ProposedWeight, MinWeight, MaxWeight)));
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
+}
 
 void TForm2::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-void TForm2::accept() { QDialog::accept(); }
+void TForm2::accept()
+{
+    const std::optional<std::int32_t> weight = EnteredWeight();
+    if (!weight)
+        return;
+    linkWeight = *weight;
+    QDialog::accept();
+}
 
+// Escape must not leave without a weight.
 void TForm2::reject() {}

@@ -3,6 +3,10 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
 // Left only through "Aceptar".
 class TForm3 : public QDialog {
     Q_OBJECT
@@ -15,4 +19,12 @@ protected:
 
 public slots:
     void reject() override;
+
+private:
+    QPushButton* SpeedButton1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
 };

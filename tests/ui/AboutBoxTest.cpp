@@ -1,1 +1,99 @@
+#include "BoardImages.h"
+#include "Unit3.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// exec()'s result when the test closed a dialog that stayed open.
+constexpr int Stayed = 42;
+
+template <typename T = QWidget>
+T* Child(const TForm3& dialog, const char* name)
+{
+    return dialog.findChild<T*>(QString::fromLatin1(name));
+}
+
+TEST(AboutBox, CaptionTextsAndCredits)
+{
+    const TForm3 dialog;
+    EXPECT_EQ(dialog.objectName(), "Form3");
+    EXPECT_EQ(dialog.windowTitle(), "Acerca de ");
+    EXPECT_EQ(dialog.size(), QSize(413, 163));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(Child<QLabel>(dialog, "Label1")->text(), "Trazaruta version 1.5");
+    EXPECT_EQ(Child<QLabel>(dialog, "Label2")->text(), CreditText());
+    EXPECT_FALSE(Child<QLabel>(dialog, "Image1")->pixmap().isNull());
+
+    const auto* memo = Child<QPlainTextEdit>(dialog, "Memo1");
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->focusPolicy(), Qt::NoFocus);
+    EXPECT_GE(memo->blockCount(), 13);
+    EXPECT_LE(memo->blockCount(), 17);
+}
+
+TEST(AboutBox, EveryTextFitsAndNothingOverlaps)
+{
+    const TForm3 dialog;
+    const QRect button = Child(dialog, "SpeedButton1")->geometry();
+    const QRect memo = Child(dialog, "Memo1")->geometry();
+    EXPECT_EQ(button, QRect(303, 11, 100, 26));
+    EXPECT_EQ(memo, QRect(12, 63, 389, 90));
+    EXPECT_TRUE(dialog.rect().contains(memo));
+
+    // Top to bottom, left of the button and above the credits.
+    const char* const beside[] = {"Label1", "Label2", "Label3"};
+    int previousBottom = 0;
+    for (const char* name : beside) {
+        SCOPED_TRACE(name);
+        const auto* label = Child<QLabel>(dialog, name);
+        const QRect geometry = label->geometry();
+        EXPECT_GE(geometry.width(), label->sizeHint().width());
+        EXPECT_GE(geometry.height(), label->fontMetrics().height());
+        EXPECT_LT(geometry.right(), button.left());
+        EXPECT_LT(geometry.bottom(), memo.top());
+        EXPECT_GT(geometry.top(), previousBottom);
+        previousBottom = geometry.bottom();
+    }
+    EXPECT_LT(Child(dialog, "Image1")->geometry().bottom(), memo.top());
+}
+
+TEST(AboutBox, OnlyAceptarLeaves)
+{
+    struct Case {
+        const char* name;
+        void (*leave)(QPushButton* aceptar);
+    };
+    const Case cases[] = {
+        {"click", [](QPushButton* aceptar) { QTest::mouseClick(aceptar, Qt::LeftButton); }},
+        {"Enter", [](QPushButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"Space", [](QPushButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm3 dialog;
+        auto* aceptar = Child<QPushButton>(dialog, "SpeedButton1");
+        bool stayedAfterEscapeAndClose = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_EQ(QApplication::focusWidget(), aceptar);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            dialog.close();
+            stayedAfterEscapeAndClose = dialog.isVisible();
+            c.leave(aceptar);
+            if (dialog.isVisible())
+                dialog.done(Stayed);
+        });
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        EXPECT_TRUE(stayedAfterEscapeAndClose);
+    }
+}
+
+}  // namespace
