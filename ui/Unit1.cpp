@@ -10,12 +10,21 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 
 namespace {
 
 constexpr QSize ClientSize(496, 378);
+
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
 
 }  // namespace
 
@@ -36,8 +45,8 @@ TForm1::TForm1(QWidget* parent)
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { ChooseTool(tlConnect, crDrawLink); });
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &TForm1::SpeedButton6Click);
     connect(btnGuardarGrafo, &QToolButton::clicked, this, &TForm1::btnGuardarGrafoClick);
     connect(Acerca01, &QToolButton::clicked, this, &TForm1::About);
     connect(Image, &TBoardView::Pressed, this, &TForm1::ImageMouseDown);
@@ -78,9 +87,13 @@ void TForm1::ResetBoard()
 
 void TForm1::CenterOnMain(QWidget& dialog) const
 {
-    // Outer frames, as the window manager draws them.
+    // Outer frames count. A dialog never shown yet has no frame of its own,
+    // so it is taken to get one like this window's.
+    QMargins frame = FrameMargins(dialog);
+    if (frame.isNull())
+        frame = FrameMargins(*this);
     const QRect main = frameGeometry();
-    const QSize size = dialog.frameGeometry().size();
+    const QSize size = dialog.size().grownBy(frame);
     dialog.move(main.left() + (main.width() - size.width()) / 2, main.top() + (main.height() - size.height()) / 2);
 }
 

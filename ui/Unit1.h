@@ -16,6 +16,7 @@ class QFileDialog;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QToolButton;
 class TBoardView;
 class TForm2;
@@ -67,8 +68,8 @@ public:
     QToolButton* SpeedButton4 = nullptr;
     QLabel* lblEmpiezo = nullptr;
     QLabel* lblFin = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SpeedButton6 = nullptr;
+    QPushButton* SpeedButton5 = nullptr;
+    QPushButton* SpeedButton6 = nullptr;
     QLabel* Label1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* Label2 = nullptr;

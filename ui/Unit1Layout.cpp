@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -23,26 +24,39 @@ struct TButtonLook {
     bool flat = true;
 };
 
-QToolButton* SpeedButton(QWidget* parent, const char* name, const QRect& geometry, const TButtonLook& look)
+void Decorate(QAbstractButton* button, const char* name, const QRect& geometry, const TButtonLook& look)
 {
-    auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
-    button->setAutoRaise(look.flat);
+    // Like the rest of the window's buttons, these act on a click and never
+    // take the keyboard focus.
     button->setFocusPolicy(Qt::NoFocus);
     if (!look.glyph.isEmpty()) {
         const QPixmap glyph(look.glyph);
         button->setIcon(glyph);
         button->setIconSize(glyph.size());
     }
-    if (!look.caption.isEmpty()) {
-        button->setText(look.caption);
-        button->setToolButtonStyle(look.glyph.isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
-    }
+    button->setText(look.caption);
     if (!look.hint.isEmpty()) {
         button->setToolTip(look.hint);
         button->setToolTipDuration(HintHidePause);
     }
+}
+
+// A flat tool-bar style button, with a glyph or a caption.
+QToolButton* SpeedButton(QWidget* parent, const char* name, const QRect& geometry, const TButtonLook& look)
+{
+    auto* button = new QToolButton(parent);
+    Decorate(button, name, geometry, look);
+    button->setAutoRaise(look.flat);
+    return button;
+}
+
+// A raised button with its glyph and caption centred together.
+QPushButton* CommandButton(QWidget* parent, const char* name, const QRect& geometry, const TButtonLook& look)
+{
+    auto* button = new QPushButton(parent);
+    Decorate(button, name, geometry, look);
     return button;
 }
 
@@ -144,12 +158,12 @@ void TForm1::CreateControls()
     lblFin = NumberPanel(Panel3, "lblFin", {104, 27, 44, 21}, Maroon);
     lblFin->setAccessibleName(QStringLiteral("Nodo de fin"));
 
-    SpeedButton5 = SpeedButton(this, "SpeedButton5", {341, 98, 152, 26},
-                               {QStringLiteral(":/glyphs/check.png"), QStringLiteral("&Buscar ruta"),
-                                QStringLiteral("Buscar ruta por DIJKSTRA"), false});
-    SpeedButton6 = SpeedButton(this, "SpeedButton6", {341, 124, 152, 26},
-                               {QStringLiteral(":/glyphs/page.png"), QStringLiteral("&Nuevo grafo"),
-                                QStringLiteral("Nuevo grafo"), false});
+    SpeedButton5 = CommandButton(this, "SpeedButton5", {341, 98, 152, 26},
+                                 {QStringLiteral(":/glyphs/check.png"), QStringLiteral("&Buscar ruta"),
+                                  QStringLiteral("Buscar ruta por DIJKSTRA")});
+    SpeedButton6 = CommandButton(this, "SpeedButton6", {341, 124, 152, 26},
+                                 {QStringLiteral(":/glyphs/page.png"), QStringLiteral("&Nuevo grafo"),
+                                  QStringLiteral("Nuevo grafo")});
 
     Label1 = Caption(this, QStringLiteral("Recorrido"), {342, 152});
     Memo1 = new QPlainTextEdit(this);

@@ -1,0 +1,284 @@
+#include "BoardImages.h"
+#include "MainWindowFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <cstring>
+
+namespace {
+
+class BoardCommandsTest : public MainWindowTest {
+protected:
+    // Links s-t with the weight dialog, typing weight, or accepting the proposal.
+    void LinkThroughDialog(TPoint s, TPoint t, const QString& weight = {})
+    {
+        Click(form1.SpeedButton2);
+        OnNextModal([&](QWidget* modal) {
+            auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            if (!weight.isEmpty())
+                QTest::keyClicks(field, weight);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        Drag(s, t);
+        ASSERT_TRUE(ModalWasAnswered());
+    }
+
+    // Whether node n shows the route ball (blue) rather than the plain one.
+    bool ShowsRouteBall(int n) const
+    {
+        const TPoint c = form1.Model.NodePos[n];
+        const TBitmap ball = LoadRouteBallBitmap();
+        // Left of the number, where no digit stroke lies.
+        return BoardImage().pixel(c.X - 7, c.Y) == (ball.Image().pixel(3, 10) | 0xff000000u);
+    }
+
+    // Answers the save dialog with fileName.
+    void SaveAs(const QString& fileName)
+    {
+        form1.SD01->setOption(QFileDialog::DontUseNativeDialog);
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(fileName);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        Click(form1.btnGuardarGrafo);
+    }
+
+    // Saves to fileName, expecting a failure message; returns its text.
+    QString SaveFailing(const QString& fileName)
+    {
+        QString message;
+        form1.SD01->setOption(QFileDialog::DontUseNativeDialog);
+        OnNextModal([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(fileName);
+            OnNextModal([&](QWidget* error) {
+                message = error->windowTitle() + QStringLiteral(": ") + qobject_cast<QMessageBox*>(error)->text();
+                QTest::keyClick(error, Qt::Key_Return);
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        Click(form1.btnGuardarGrafo);
+        EXPECT_TRUE(ModalWasAnswered());
+        return message;
+    }
+};
+
+TEST_F(BoardCommandsTest, TypicalUseFindsTheRouteThroughAllThreeNodes)
+{
+    PlaceNodes({{40, 160}, {130, 160}, {220, 160}});
+    LinkThroughDialog({40, 160}, {130, 160});
+    LinkThroughDialog({130, 160}, {220, 160}, QStringLiteral("7"));
+    Click(form1.SpeedButton5);
+
+    EXPECT_EQ(Listing(), QStringLiteral("NODO 1\n   Peso = 10\nNODO 2\n   Peso = 7\nNODO 3"));
+    EXPECT_EQ(form1.lblResp->text(), QStringLiteral("17"));
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(ShowsRouteBall(n)) << "node " << n;
+    EXPECT_EQ(BoardImage().pixel(85, 160), BoardColours::RouteBlue);
+    EXPECT_EQ(form1.ToolMode, tlSelect);
+    EXPECT_TRUE(form1.SpeedButton7->isChecked());
+}
+
+TEST_F(BoardCommandsTest, NoRouteSaysSoAndPaintsNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"empty board", [] {}},
+        {"start is end", [&] { PlaceNodes({{40, 40}}); }},
+        {"unlinked end", [&] { PlaceNodes({{40, 40}, {200, 200}}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(form1.SpeedButton6);
+        c.draw();
+        const QImage before = BoardImage();
+        Click(form1.SpeedButton5);
+        EXPECT_EQ(Listing(), QStringLiteral("Nodos no conectados"));
+        EXPECT_EQ(form1.lblResp->text(), QStringLiteral("0"));
+        EXPECT_EQ(BoardImage(), before);
+    }
+}
+
+TEST_F(BoardCommandsTest, ZeroWeightRouteIsARoute)
+{
+    PlaceNodes({{40, 40}, {200, 200}});
+    LinkThroughDialog({40, 40}, {200, 200}, QStringLiteral("0"));
+    Click(form1.SpeedButton5);
+    EXPECT_EQ(Listing(), QStringLiteral("NODO 1\n   Peso = 0\nNODO 2"));
+    EXPECT_EQ(form1.lblResp->text(), QStringLiteral("0"));
+}
+
+TEST_F(BoardCommandsTest, SecondRouteIsPaintedOverTheFirst)
+{
+    form1.CheckPeso->setChecked(false);
+    PlaceNodes({{40, 60}, {200, 60}, {40, 250}, {200, 250}});
+    Click(form1.SpeedButton2);
+    Drag({40, 60}, {200, 60});
+    Drag({40, 250}, {200, 250});
+    Click(form1.SpeedButton4);  // end: node 2
+    Press({200, 60});
+    Release({200, 60});
+    Click(form1.SpeedButton5);
+
+    Click(form1.SpeedButton3);
+    Press({40, 250});
+    Release({40, 250});
+    Click(form1.SpeedButton4);
+    Press({200, 250});
+    Release({200, 250});
+    Click(form1.SpeedButton5);
+
+    EXPECT_EQ(Listing(), QStringLiteral("NODO 3\n   Peso = 18\nNODO 4"));
+    EXPECT_EQ(BoardImage().pixel(120, 60), BoardColours::RouteBlue) << "first route stays";
+    EXPECT_EQ(BoardImage().pixel(120, 250), BoardColours::RouteBlue);
+    EXPECT_TRUE(ShowsRouteBall(1));
+    EXPECT_TRUE(ShowsRouteBall(4));
+}
+
+TEST_F(BoardCommandsTest, MnemonicsRunTheCommands)
+{
+    PlaceNodes({{40, 40}});
+    // A mnemonic presses its button visibly first, then clicks it.
+    QTest::keyClick(&form1, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listing() == QStringLiteral("Nodos no conectados"); }));
+    QTest::keyClick(&form1, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1.Model.NodeCount == 0; }));
+    EXPECT_TRUE(Listing().isEmpty());
+}
+
+TEST_F(BoardCommandsTest, NewGraphReturnsToTheStartUpState)
+{
+    form1.CheckPeso->setChecked(false);
+    PlaceNodes({{40, 40}, {120, 40}});
+    Click(form1.SpeedButton2);
+    Drag({40, 40}, {120, 40});
+    Click(form1.SpeedButton5);
+    Click(form1.SpeedButton4);
+    Click(form1.SpeedButton6);
+
+    EXPECT_EQ(BoardImage(), ComposeBackground().Image());
+    EXPECT_EQ(form1.lblResp->text(), QStringLiteral("0"));
+    EXPECT_EQ(form1.lblEmpiezo->text(), QString());
+    EXPECT_EQ(form1.lblFin->text(), QString());
+    EXPECT_TRUE(Listing().isEmpty());
+    EXPECT_TRUE(form1.SpeedButton7->isChecked());
+    EXPECT_EQ(form1.ToolMode, tlSelect);
+    EXPECT_EQ(form1.Model.NodeCount, 0);
+    EXPECT_TRUE(form1.Model.EndFollowsLast);
+    EXPECT_EQ(form1.Model.Weights[1][2], NoLink);
+}
+
+// What a BMP file's headers say.
+struct TBmpHeader {
+    bool isBmp = false;
+    int width = 0, height = 0, bitsPerPixel = 0, infoSize = 0;
+};
+
+TBmpHeader ReadBmpHeader(const QByteArray& data)
+{
+    TBmpHeader header;
+    auto le32 = [&](int at) {
+        std::int32_t v;
+        std::memcpy(&v, data.constData() + at, 4);
+        return v;
+    };
+    if (data.size() < 54 || !data.startsWith("BM"))
+        return header;
+    header.isBmp = true;
+    header.infoSize = le32(14);
+    header.width = le32(18);
+    header.height = le32(22);
+    header.bitsPerPixel = static_cast<unsigned char>(data[28]) | static_cast<unsigned char>(data[29]) << 8;
+    return header;
+}
+
+TEST_F(BoardCommandsTest, SavesTheBoardAsA24BitBmpWhateverTheName)
+{
+    form1.CheckPeso->setChecked(false);
+    PlaceNodes({{40, 40}, {200, 90}});
+    Click(form1.SpeedButton2);
+    Drag({40, 40}, {200, 90});
+    QTemporaryDir folder;
+    for (const char* name : {"grafo.bmp", "grafo.jpg"}) {
+        SCOPED_TRACE(name);
+        const QString path = folder.filePath(QLatin1String(name));
+        SaveAs(path);
+        ASSERT_TRUE(ModalWasAnswered());
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        const TBmpHeader header = ReadBmpHeader(data);
+        EXPECT_TRUE(header.isBmp);
+        EXPECT_EQ(header.width, 320);
+        EXPECT_EQ(header.height, 320);
+        EXPECT_EQ(header.bitsPerPixel, 24);
+        EXPECT_EQ(header.infoSize, 40);
+        EXPECT_EQ(data.size(), 307254);
+        QImage saved;
+        ASSERT_TRUE(saved.loadFromData(data, "BMP"));
+        EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), BoardImage());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no temporary file left";
+}
+
+TEST_F(BoardCommandsTest, NameWithoutExtensionGetsBmp)
+{
+    QTemporaryDir folder;
+    SaveAs(folder.filePath(QStringLiteral("grafo")));
+    ASSERT_TRUE(ModalWasAnswered());
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("grafo.bmp"))));
+}
+
+TEST_F(BoardCommandsTest, FailedSaveReportsTheReasonAndKeepsEverything)
+{
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("plano"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    PlaceNodes({{40, 40}});
+    const QImage board = BoardImage();
+    const TBoardModel model = form1.Model;
+
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"missing folder", folder.filePath(QStringLiteral("no-such-folder/grafo.bmp"))},
+        {"parent is a file", existing + QStringLiteral("/grafo.bmp")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString message = SaveFailing(c.path);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Nodalia: No se pudo guardar"))) << message.toStdString();
+        EXPECT_EQ(BoardImage(), board);
+        EXPECT_EQ(form1.Model.NodePos, model.NodePos);
+        EXPECT_EQ(form1.Model.NodeCount, model.NodeCount);
+    }
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file left";
+}
+
+}  // namespace
