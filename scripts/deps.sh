@@ -10,7 +10,7 @@ NODALIA_RUN_PACKAGES=(
 # Tests, benchmarks and the start-up check under a virtual X server.
 NODALIA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libboost-dev
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils xdotool
 )
 
 nodalia_install_packages() {

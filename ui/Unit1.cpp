@@ -57,6 +57,10 @@ TForm1::TForm1(QWidget* parent)
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, [this] { SystemCommand(cmAboutApp); });
     addAction(help);
+    auto* quit = new QAction(this);
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
 
     ResetBoard();
 }
