@@ -34,7 +34,8 @@ TBitmap LoadRouteBallBitmap() { return LoadBall(QStringLiteral(":/BMPBOLA2")); }
 TBitmap NumberBitmap(int n)
 {
     assert(n >= 1 && n <= 99);
-    const TBitmap strip = TBitmap::FromResource(QStringLiteral(":/BMPNUM"));
+    // Decoded once: numbers are made for every node painted.
+    static const TBitmap strip = TBitmap::FromResource(QStringLiteral(":/BMPNUM"));
     const int digits[] = {n / 10, n % 10};
     const int firstDigit = n >= 10 ? 0 : 1;  // the tens digit is never 0
 

@@ -6,9 +6,13 @@ namespace {
 
 // Asking fontconfig for a family it lacks costs start-up time in alias
 // lookups, so a missing family is replaced by the system's default.
-QFont FromFamily(const QString& family, QFontDatabase::SystemFont fallback, int pointSize, bool bold)
+QFont Resolved(const QString& family, QFontDatabase::SystemFont fallback)
 {
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(fallback);
+    return QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(fallback);
+}
+
+QFont Sized(QFont font, int pointSize, bool bold)
+{
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;
@@ -16,14 +20,17 @@ QFont FromFamily(const QString& family, QFontDatabase::SystemFont fallback, int 
 
 }  // namespace
 
+// Each family is looked up once per run.
 QFont SansFont(int pointSize, bool bold)
 {
-    return FromFamily(QStringLiteral("Liberation Sans"), QFontDatabase::GeneralFont, pointSize, bold);
+    static const QFont sans = Resolved(QStringLiteral("Liberation Sans"), QFontDatabase::GeneralFont);
+    return Sized(sans, pointSize, bold);
 }
 
 QFont MonoFont(int pointSize, bool bold)
 {
-    return FromFamily(QStringLiteral("Liberation Mono"), QFontDatabase::FixedFont, pointSize, bold);
+    static const QFont mono = Resolved(QStringLiteral("Liberation Mono"), QFontDatabase::FixedFont);
+    return Sized(mono, pointSize, bold);
 }
 
 QFont BoardFont()
