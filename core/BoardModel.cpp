@@ -64,7 +64,7 @@ std::int32_t TBoardModel::ProposeWeight(int a, int b) const
 void TBoardModel::SetLink(int a, int b, std::int32_t weight)
 {
     assert(a >= 1 && a <= MaxNodes && b >= 1 && b <= MaxNodes);
-    assert(weight >= 0 && weight <= MaxWeight);
+    assert(weight >= MinWeight && weight <= MaxWeight);
     Weights[a][b] = weight;
     Weights[b][a] = weight;
 }

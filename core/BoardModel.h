@@ -16,6 +16,8 @@ struct TPoint {
 };
 
 inline constexpr int MaxNodes = 30;
+// Legal link weights.
+inline constexpr std::int32_t MinWeight = 0;
 inline constexpr std::int32_t MaxWeight = 9999;
 
 // What placing a node changed, so the caller can update what it shows.

@@ -1,85 +1,24 @@
 #include "Unit2.h"
 
+#include "BoardModel.h"
 #include "Fonts.h"
+#include "UpDown.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
-#include <QToolButton>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int MinWeight = 0;
-constexpr int MaxWeight = 9999;
 constexpr int MaxDigits = 4;
 
 }  // namespace
-
-TUpDown::TUpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
-    : QWidget(parent)
-    , buddy(buddy)
-    , minimum(minimum)
-    , maximum(maximum)
-{
-    auto makeArrow = [this](Qt::ArrowType arrow, const QString& name, int delta) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(name);
-        button->setArrowType(arrow);
-        button->setAutoRepeat(true);
-        // Clicking the arrows must not pull the focus out of the buddy.
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [this, delta] { Step(delta); });
-        return button;
-    };
-    upButton = makeArrow(Qt::UpArrow, QStringLiteral("UpButton"), +1);
-    upButton->setAccessibleName(QStringLiteral("Aumentar"));
-    downButton = makeArrow(Qt::DownArrow, QStringLiteral("DownButton"), -1);
-    downButton->setAccessibleName(QStringLiteral("Disminuir"));
-    buddy->installEventFilter(this);
-}
-
-void TUpDown::Step(int delta)
-{
-    // An empty or unreadable field counts as 0, so the first step up gives the minimum.
-    bool ok = false;
-    int value = buddy->text().toInt(&ok);
-    if (!ok)
-        value = 0;
-    buddy->setText(QString::number(std::clamp(value + delta, minimum, maximum)));
-}
-
-bool TUpDown::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == buddy && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            if (key->key() == Qt::Key_Up) {
-                Step(+1);
-                return true;
-            }
-            if (key->key() == Qt::Key_Down) {
-                Step(-1);
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TUpDown::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    const int half = height() / 2;
-    upButton->setGeometry(0, 0, width(), half);
-    downButton->setGeometry(0, half, width(), height() - half);
-}
 
 TForm2::TForm2(std::int32_t& linkWeight, QWidget* parent)
     : QDialog(parent)
@@ -124,15 +63,9 @@ TForm2::TForm2(std::int32_t& linkWeight, QWidget* parent)
 
 std::optional<std::int32_t> TForm2::EnteredWeight() const
 {
-    const QString text = Edit1->text();
-    if (text.isEmpty() || text.size() > MaxDigits)
-        return std::nullopt;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    }
-    const int value = text.toInt();
-    if (value < MinWeight || value > MaxWeight)
+    bool isNumber = false;
+    const int value = Edit1->text().toInt(&isNumber);
+    if (!isNumber || value < MinWeight || value > MaxWeight)
         return std::nullopt;
     return value;
 }

@@ -9,29 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
-
-// Up/down arrows that step the number in a buddy line edit, also on the
-// buddy's Up and Down keys. Not a tab stop: the buddy keeps the focus.
-class TUpDown : public QWidget {
-    Q_OBJECT
-
-public:
-    TUpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent = nullptr);
-
-    void Step(int delta);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QLineEdit* buddy;
-    int minimum;
-    int maximum;
-    QToolButton* upButton = nullptr;
-    QToolButton* downButton = nullptr;
-};
+class TUpDown;
 
 // Opens with the proposed weight selected and can only be left through
 // "Aceptar", with a whole number from 0 to 9999 in the field. The accepted
