@@ -75,7 +75,7 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* lblResp = nullptr;
     QToolButton* btnGuardarGrafo = nullptr;
-    QFileDialog* SD01 = nullptr;
+    QFileDialog* SD01 = nullptr;  // made on first save
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -100,6 +100,7 @@ private:
     void SpeedButton5Click();
     void SpeedButton6Click();
     void btnGuardarGrafoClick();
+    QFileDialog& SaveDialog();
 
     TCanvas BoardCanvas{BoardPicture};
     TBitmap BallBitmap;

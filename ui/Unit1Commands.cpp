@@ -37,11 +37,28 @@ void TForm1::SpeedButton6Click()
     SpeedButton7->setChecked(true);
 }
 
+// Made on first use: a file dialog is costly to build and most runs never save.
+QFileDialog& TForm1::SaveDialog()
+{
+    if (SD01 == nullptr) {
+        SD01 = new QFileDialog(this, QStringLiteral("Salvar Grafo"));
+        SD01->setObjectName(QStringLiteral("SD01"));
+        SD01->setAcceptMode(QFileDialog::AcceptSave);
+        SD01->setFileMode(QFileDialog::AnyFile);
+        SD01->setNameFilters({QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Todos los archivos (*.*)")});
+        SD01->setDefaultSuffix(QStringLiteral("bmp"));
+        SD01->setSizeGripEnabled(true);
+        SD01->selectFile(QStringLiteral("Grafico.bmp"));
+    }
+    return *SD01;
+}
+
 void TForm1::btnGuardarGrafoClick()
 {
-    if (SD01->exec() != QDialog::Accepted || SD01->selectedFiles().isEmpty())
+    QFileDialog& dialog = SaveDialog();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString fileName = SD01->selectedFiles().constFirst();
+    const QString fileName = dialog.selectedFiles().constFirst();
     if (const auto failure = SaveBoardPicture(BoardPicture.Image(), fileName)) {
         QMessageBox::critical(this, QStringLiteral("Nodalia"),
                               QStringLiteral("No se pudo guardar el grafo en «%1».\n\n%2")

@@ -5,7 +5,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -191,12 +190,4 @@ void TForm1::CreateControls()
                                   {QStringLiteral(":/glyphs/floppy.png"), {}, QStringLiteral("Guardar grafo"), false});
     btnGuardarGrafo->setAccessibleName(QStringLiteral("Guardar grafo"));
 
-    SD01 = new QFileDialog(this, QStringLiteral("Salvar Grafo"));
-    SD01->setObjectName(QStringLiteral("SD01"));
-    SD01->setAcceptMode(QFileDialog::AcceptSave);
-    SD01->setFileMode(QFileDialog::AnyFile);
-    SD01->setNameFilters({QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Todos los archivos (*.*)")});
-    SD01->setDefaultSuffix(QStringLiteral("bmp"));
-    SD01->setSizeGripEnabled(true);
-    SD01->selectFile(QStringLiteral("Grafico.bmp"));
 }

@@ -44,7 +44,6 @@ protected:
     // Answers the save dialog with fileName.
     void SaveAs(const QString& fileName)
     {
-        form1.SD01->setOption(QFileDialog::DontUseNativeDialog);
         OnNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
@@ -60,7 +59,6 @@ protected:
     QString SaveFailing(const QString& fileName)
     {
         QString message;
-        form1.SD01->setOption(QFileDialog::DontUseNativeDialog);
         OnNextModal([&](QWidget* modal) {
             auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             name->setText(fileName);
