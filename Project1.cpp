@@ -4,6 +4,7 @@
 #include "Unit3.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -14,6 +15,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Nodalia"));
     QApplication::setApplicationVersion(QStringLiteral(NODALIA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nodalia"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/nodalia-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     // The interface is Spanish, so the file dialog, message box buttons and
     // text menus that Qt draws are too.

@@ -34,7 +34,6 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trazaruta"));
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     setFixedSize(ClientSize);
     if (const QScreen* desktop = screen())
         move(desktop->availableGeometry().center() - rect().center());

@@ -68,7 +68,8 @@ QFrame* Separator(QWidget* parent, int x, QFrame::Shadow shadow)
     return line;
 }
 
-// A sunken box showing one number, in bold 10-point type.
+// A sunken box showing one number, in bold 10-point type. Screen readers read
+// the number as its name, so its role goes in the description.
 QLabel* NumberPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour)
 {
     auto* label = new QLabel(parent);
@@ -153,9 +154,9 @@ void TForm1::CreateControls()
     SpeedButton4 = SpeedButton(Panel3, "SpeedButton4", {4, 27, 98, 22},
                                {{}, QStringLiteral("Nodo de fin"), QStringLiteral("Click para NODO final")});
     lblEmpiezo = NumberPanel(Panel3, "lblEmpiezo", {104, 4, 44, 21}, Maroon);
-    lblEmpiezo->setAccessibleName(QStringLiteral("Nodo de empiezo"));
+    lblEmpiezo->setAccessibleDescription(QStringLiteral("Nodo de empiezo"));
     lblFin = NumberPanel(Panel3, "lblFin", {104, 27, 44, 21}, Maroon);
-    lblFin->setAccessibleName(QStringLiteral("Nodo de fin"));
+    lblFin->setAccessibleDescription(QStringLiteral("Nodo de fin"));
 
     SpeedButton5 = CommandButton(this, "SpeedButton5", {341, 98, 152, 26},
                                  {QStringLiteral(":/glyphs/check.png"), QStringLiteral("&Buscar ruta"),
@@ -185,7 +186,7 @@ void TForm1::CreateControls()
     Label2 = Caption(this, QStringLiteral("Distancia"), {341, 336});
     lblResp = NumberPanel(this, "lblResp", {388, 333, 55, 20}, palette().color(QPalette::WindowText));
     lblResp->setText(QStringLiteral("0"));
-    lblResp->setAccessibleName(QStringLiteral("Distancia"));
+    lblResp->setAccessibleDescription(QStringLiteral("Distancia"));
     btnGuardarGrafo = SpeedButton(this, "btnGuardarGrafo", {338, 350, 23, 24},
                                   {QStringLiteral(":/glyphs/floppy.png"), {}, QStringLiteral("Guardar grafo"), false});
     btnGuardarGrafo->setAccessibleName(QStringLiteral("Guardar grafo"));
