@@ -28,7 +28,7 @@ TBoardModel MakeBoard(Shape shape)
     for (int a = 1; a <= MaxNodes; ++a) {
         for (int b = a + 1; b <= MaxNodes; ++b) {
             const bool linked = shape == Shape::Complete || (shape == Shape::Chain && b == a + 1)
-                             || (shape == Shape::Sparse && sparseLink(rng));
+                                || (shape == Shape::Sparse && sparseLink(rng));
             if (linked)
                 board.SetLink(a, b, weight(rng));
         }

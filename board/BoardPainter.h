@@ -13,8 +13,8 @@
 // Every operation returns the rectangle of the board it changed.
 class TBoardPainter {
 public:
-    TBoardPainter(const TBoardModel& model, const TToolMode& toolMode, TCanvas& boardCanvas,
-                  const TBitmap& ballBitmap, const TBitmap& routeBallBitmap);
+    TBoardPainter(const TBoardModel& model, const TToolMode& toolMode, TCanvas& boardCanvas, const TBitmap& ballBitmap,
+                  const TBitmap& routeBallBitmap);
 
     // Node n as ball with its number, centred on its position.
     QRect StampNode(int n, const TBitmap& ball);

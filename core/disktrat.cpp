@@ -70,8 +70,9 @@ void ShortestRoute(const TWeightMatrix& weights, TPathRec& route, const std::int
                    const std::int32_t& endNode, std::uint8_t n)
 {
     assert(n <= MatrixSize);
+    // Also covers an empty board and an end never picked (NoNode).
     const bool inRange = startNode >= 1 && startNode <= n && endNode >= 1 && endNode <= n;
-    if (n == 0 || endNode == NoNode || !inRange)
+    if (!inRange)
         return;
 
     TSearchTables tables;
@@ -86,6 +87,6 @@ void ShortestRoute(const TWeightMatrix& weights, TPathRec& route, const std::int
 
 bool RouteFound(const TPathRec& route, std::int32_t startNode, std::int32_t endNode)
 {
-    return startNode != NoNode && endNode != NoNode && startNode != endNode && route.Cost != NoLink
-        && route.Count >= 2 && route.Count <= TPathRec::Capacity && route.Nodes[1] == startNode && route.Nodes[route.Count] == endNode;
+    return startNode != NoNode && endNode != NoNode && startNode != endNode && route.Cost != NoLink && route.Count >= 2
+           && route.Count <= TPathRec::Capacity && route.Nodes[1] == startNode && route.Nodes[route.Count] == endNode;
 }

@@ -42,13 +42,13 @@ int main(int argc, char* argv[])
     if (!Save(board, out.filePath(QStringLiteral("empty-board.bmp"))))
         return 1;
 
-    const TPoint places[] = {{40, 50}, {150, 40}, {270, 90}, {90, 170}, {210, 200}, {60, 280}, {250, 290},
-                             {160, 120}, {120, 250}, {290, 200}, {20, 150}, {180, 300}};
+    const TPoint places[] = {{40, 50},   {150, 40},  {270, 90},  {90, 170},  {210, 200}, {60, 280},
+                             {250, 290}, {160, 120}, {120, 250}, {290, 200}, {20, 150},  {180, 300}};
     for (TPoint p : places) {
         const int n = model.AddNode(p)->Number;
         painter.StampNode(n, ball);
     }
-    const int links[][2] = {{1, 2}, {2, 3}, {1, 4}, {4, 8}, {2, 8}, {8, 5}, {3, 5}, {4, 9},
+    const int links[][2] = {{1, 2}, {2, 3}, {1, 4}, {4, 8},  {2, 8},  {8, 5},  {3, 5}, {4, 9},
                             {9, 6}, {9, 7}, {5, 7}, {5, 10}, {11, 6}, {1, 11}, {7, 12}};
     for (const auto& link : links) {
         model.SetLink(link[0], link[1], model.ProposeWeight(link[0], link[1]));

@@ -4,6 +4,7 @@
 
 TCursorTable::TCursorTable()
     : cursors{QCursor(Qt::ArrowCursor), QCursor(QPixmap(QStringLiteral(":/CURPRE")), 15, 15),
-              QCursor(QPixmap(QStringLiteral(":/CURCIR")), 15, 16), QCursor(QPixmap(QStringLiteral(":/CURPEN")), 10, 23)}
+              QCursor(QPixmap(QStringLiteral(":/CURCIR")), 15, 16),
+              QCursor(QPixmap(QStringLiteral(":/CURPEN")), 10, 23)}
 {
 }

@@ -5,8 +5,8 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
-#include <QContextMenuEvent>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -121,7 +121,4 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 
 void TForm1::SetBoardCursor(TCursorSlot slot) { Image->setCursor(Cursors[slot]); }
 
-void TForm1::ShowNode(QLabel* label, int node)
-{
-    label->setText(node == NoNode ? QString() : QString::number(node));
-}
+void TForm1::ShowNode(QLabel* label, int node) { label->setText(node == NoNode ? QString() : QString::number(node)); }

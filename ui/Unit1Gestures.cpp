@@ -95,9 +95,9 @@ void TForm1::PlaceNode(TPoint p)
 {
     const auto added = Model.AddNode(p);
     if (!added) {
-        QMessageBox::warning(this, QStringLiteral("Nodalia"),
-                             QStringLiteral("El tablero ya tiene %1 nodos, el máximo. No se puede añadir otro.")
-                                 .arg(MaxNodes));
+        QMessageBox::warning(
+            this, QStringLiteral("Nodalia"),
+            QStringLiteral("El tablero ya tiene %1 nodos, el máximo. No se puede añadir otro.").arg(MaxNodes));
         return;
     }
     if (added->StartChanged)

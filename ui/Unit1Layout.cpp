@@ -17,7 +17,7 @@ const QColor Maroon(128, 0, 0);
 constexpr int HintHidePause = 10000;
 
 struct TButtonLook {
-    QString glyph;    // resource path, or empty
+    QString glyph;  // resource path, or empty
     QString caption;  // may carry an & mnemonic
     QString hint;
     bool flat = true;
@@ -161,9 +161,9 @@ void TForm1::CreateControls()
     SpeedButton5 = CommandButton(this, "SpeedButton5", {341, 98, 152, 26},
                                  {QStringLiteral(":/glyphs/check.png"), QStringLiteral("&Buscar ruta"),
                                   QStringLiteral("Buscar ruta por DIJKSTRA")});
-    SpeedButton6 = CommandButton(this, "SpeedButton6", {341, 124, 152, 26},
-                                 {QStringLiteral(":/glyphs/page.png"), QStringLiteral("&Nuevo grafo"),
-                                  QStringLiteral("Nuevo grafo")});
+    SpeedButton6 = CommandButton(
+        this, "SpeedButton6", {341, 124, 152, 26},
+        {QStringLiteral(":/glyphs/page.png"), QStringLiteral("&Nuevo grafo"), QStringLiteral("Nuevo grafo")});
 
     Label1 = Caption(this, QStringLiteral("Recorrido"), {342, 152});
     Memo1 = new QPlainTextEdit(this);
@@ -190,5 +190,4 @@ void TForm1::CreateControls()
     btnGuardarGrafo = SpeedButton(this, "btnGuardarGrafo", {338, 350, 23, 24},
                                   {QStringLiteral(":/glyphs/floppy.png"), {}, QStringLiteral("Guardar grafo"), false});
     btnGuardarGrafo->setAccessibleName(QStringLiteral("Guardar grafo"));
-
 }

@@ -94,4 +94,4 @@ void TForm2::accept()
 }
 
 // Escape must not leave without a weight.
-void TForm2::reject() {}
+void TForm2::reject() { }

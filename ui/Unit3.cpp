@@ -11,22 +11,21 @@
 
 namespace {
 
-const char16_t Credits[] =
-    u"Nodalia - Trazaruta 1.5\n"
-    u"Dibuja grafos ponderados sobre un tablero y busca\n"
-    u"la ruta más corta entre dos nodos con el\n"
-    u"algoritmo de Dijkstra.\n"
-    u"\n"
-    u"Hecho con Qt 6 (licencia LGPL v3) y la biblioteca\n"
-    u"estándar de C++.\n"
-    u"Tipos de letra Liberation (SIL Open Font License).\n"
-    u"Dibujos, iconos y cursores: el equipo de Nodalia.\n"
-    u"Pruebas con GoogleTest y Google Benchmark\n"
-    u"(licencia BSD-3).\n"
-    u"\n"
-    u"Gracias a los estudiantes y a los profesores que\n"
-    u"usan el programa en clase y nos cuentan cómo\n"
-    u"mejorarlo.";
+const char16_t Credits[] = u"Nodalia - Trazaruta 1.5\n"
+                           u"Dibuja grafos ponderados sobre un tablero y busca\n"
+                           u"la ruta más corta entre dos nodos con el\n"
+                           u"algoritmo de Dijkstra.\n"
+                           u"\n"
+                           u"Hecho con Qt 6 (licencia LGPL v3) y la biblioteca\n"
+                           u"estándar de C++.\n"
+                           u"Tipos de letra Liberation (SIL Open Font License).\n"
+                           u"Dibujos, iconos y cursores: el equipo de Nodalia.\n"
+                           u"Pruebas con GoogleTest y Google Benchmark\n"
+                           u"(licencia BSD-3).\n"
+                           u"\n"
+                           u"Gracias a los estudiantes y a los profesores que\n"
+                           u"usan el programa en clase y nos cuentan cómo\n"
+                           u"mejorarlo.";
 
 }  // namespace
 
@@ -89,4 +88,4 @@ TForm3::TForm3(QWidget* parent)
 void TForm3::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 // Escape must not leave: "Aceptar" is the only way out.
-void TForm3::reject() {}
+void TForm3::reject() { }

@@ -66,7 +66,7 @@ TEST(NumberBitmap, OverABallChangesOnlyStrokePixels)
         for (int x = 0; x < 20; ++x) {
             const QPoint inNumber = QPoint(x, y) - QPoint(6, 4);
             const bool stroke = number.Image().rect().contains(inNumber)
-                             && (number.Image().pixel(inNumber) | 0xff000000u) == BoardColours::Black;
+                                && (number.Image().pixel(inNumber) | 0xff000000u) == BoardColours::Black;
             const QRgb expected = stroke ? BoardColours::Black : ball.pixel(x, y);
             ASSERT_EQ(board.Image().pixel(x, y), expected) << x << "," << y;
         }
@@ -119,9 +119,6 @@ TEST(Background, WhiteExceptThePaleLogoAndTheGreyCredit)
     EXPECT_GT(credit.size(), 1u) << "the credit text is there";
 }
 
-TEST(CreditText, NamesTheProgram)
-{
-    EXPECT_EQ(CreditText(), QStringLiteral("by Nodalia"));
-}
+TEST(CreditText, NamesTheProgram) { EXPECT_EQ(CreditText(), QStringLiteral("by Nodalia")); }
 
 }  // namespace

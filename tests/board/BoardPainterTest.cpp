@@ -1,5 +1,5 @@
-#include "BoardImages.h"
 #include "BoardPainter.h"
+#include "BoardImages.h"
 #include "PixelArt.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ protected:
                 const QPoint p = at + QPoint(x, y);
                 const QPoint inNumber = p - numberAt;
                 const bool stroke = number.Image().rect().contains(inNumber)
-                                 && (number.Image().pixel(inNumber) | 0xff000000u) == BoardColours::Black;
+                                    && (number.Image().pixel(inNumber) | 0xff000000u) == BoardColours::Black;
                 if (ballPixel != which.TransparentColor() && !stroke && Pixel(p.x(), p.y()) != ballPixel)
                     return false;
             }
@@ -86,8 +86,8 @@ TEST_F(BoardPainterTest, LinesArePaintedOnlyWithTheConnectTool)
         TToolMode mode;
         bool painted;
     };
-    const Case cases[] = {{tlInsertNode, false}, {tlConnect, true}, {tlPickStart, false},
-                          {tlPickEnd, false},    {tlSelect, false}};
+    const Case cases[]
+        = {{tlInsertNode, false}, {tlConnect, true}, {tlPickStart, false}, {tlPickEnd, false}, {tlSelect, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.mode));
         board = TBitmap(BoardSize, BoardSize);
@@ -147,7 +147,8 @@ TEST_F(BoardPainterTest, RubberBandLeavesThePictureAsItWas)
     for (TPoint pointer : {TPoint{80, 70}, TPoint{200, 150}, TPoint{119, 250}, TPoint{-40, 400}, TPoint{60, 61}}) {
         const QRect changed = painter.MoveBand(anchor, current, pointer);
         EXPECT_EQ(current, pointer);
-        EXPECT_TRUE(changed.contains(QPoint(pointer.X, pointer.Y)) || !board.Image().rect().contains(pointer.X, pointer.Y));
+        EXPECT_TRUE(changed.contains(QPoint(pointer.X, pointer.Y))
+                    || !board.Image().rect().contains(pointer.X, pointer.Y));
         moved = moved || board.Image() != before;
     }
     EXPECT_TRUE(moved) << "the band was visible while dragging";

@@ -1,5 +1,5 @@
-#include "Bitmap.h"
 #include "Canvas.h"
+#include "Bitmap.h"
 #include "PixelArt.h"
 
 #include <gtest/gtest.h>

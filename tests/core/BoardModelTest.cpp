@@ -113,9 +113,9 @@ TEST(BoardModelHitNode, SquareOfNineteenPixelsAroundTheCentre)
         int expected;
     };
     const Case cases[] = {
-        {"centre", {100, 100}, 1},        {"9 right", {109, 100}, 1},    {"10 right", {110, 100}, NoNode},
-        {"9 left", {91, 100}, 1},         {"10 left", {90, 100}, NoNode}, {"9 up", {100, 91}, 1},
-        {"10 down", {100, 110}, NoNode},  {"corner", {109, 109}, 1},     {"far", {200, 10}, NoNode},
+        {"centre", {100, 100}, 1},       {"9 right", {109, 100}, 1},     {"10 right", {110, 100}, NoNode},
+        {"9 left", {91, 100}, 1},        {"10 left", {90, 100}, NoNode}, {"9 up", {100, 91}, 1},
+        {"10 down", {100, 110}, NoNode}, {"corner", {109, 109}, 1},      {"far", {200, 10}, NoNode},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,12 +144,9 @@ TEST(BoardModelProposeWeight, OneUnitPerNinePixelsRounded)
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"90 pixels across", {10, 10}, {100, 10}, 10},
-        {"50 pixels diagonal", {0, 0}, {30, 40}, 6},
-        {"reversed order", {30, 40}, {0, 0}, 6},
-        {"same place", {50, 50}, {50, 50}, 0},
-        {"4 pixels apart", {50, 50}, {54, 50}, 0},
-        {"5 pixels apart", {50, 50}, {50, 55}, 1},
+        {"90 pixels across", {10, 10}, {100, 10}, 10}, {"50 pixels diagonal", {0, 0}, {30, 40}, 6},
+        {"reversed order", {30, 40}, {0, 0}, 6},       {"same place", {50, 50}, {50, 50}, 0},
+        {"4 pixels apart", {50, 50}, {54, 50}, 0},     {"5 pixels apart", {50, 50}, {50, 55}, 1},
         {"board diagonal", {0, 0}, {319, 319}, 50},
     };
     for (const Case& c : cases) {

@@ -47,8 +47,7 @@ TEST(ShortestRoute, SmallBoards)
     const Case cases[] = {
         {"one hop", Board(2, {{1, 2, 5}}), 1, 2, {1, 2}, 5},
         {"two hops", Board(3, {{1, 2, 4}, {2, 3, 5}}), 1, 3, {1, 2, 3}, 9},
-        {"equal total keeps the direct link found first", Board(3, {{1, 2, 4}, {2, 3, 5}, {1, 3, 9}}), 1, 3,
-         {1, 3}, 9},
+        {"equal total keeps the direct link found first", Board(3, {{1, 2, 4}, {2, 3, 5}, {1, 3, 9}}), 1, 3, {1, 3}, 9},
         {"cheaper detour wins", Board(3, {{1, 2, 4}, {2, 3, 4}, {1, 3, 9}}), 1, 3, {1, 2, 3}, 8},
         {"route through a later node", Board(4, {{1, 4, 7}, {4, 2, 3}, {1, 2, 11}}), 1, 2, {1, 4, 2}, 10},
         {"start other than the first node", Board(3, {{1, 2, 4}, {2, 3, 5}}), 3, 1, {3, 2, 1}, 9},
@@ -59,7 +58,11 @@ TEST(ShortestRoute, SmallBoards)
         {"total beyond 9999", Board(4, {{1, 2, 9999}, {2, 3, 9999}, {3, 4, 5000}}), 1, 4, {1, 2, 3, 4}, 24998},
         {"a direct link of 9999 is reachable", Board(2, {{1, 2, 9999}}), 1, 2, {1, 2}, 9999},
         {"equal distances settle the lower number first",
-         Board(4, {{1, 3, 1}, {1, 2, 1}, {3, 4, 1}, {2, 4, 1}}), 1, 4, {1, 2, 4}, 2},
+         Board(4, {{1, 3, 1}, {1, 2, 1}, {3, 4, 1}, {2, 4, 1}}),
+         1,
+         4,
+         {1, 2, 4},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,12 +140,9 @@ TEST(RouteFound, NeedsDistinctEndsAndAReachedEnd)
         bool found;
     };
     const Case cases[] = {
-        {"reached with total 0", reached, 1, 2, true},
-        {"unreached", unreached, 1, 2, false},
-        {"no start", reached, NoNode, 2, false},
-        {"no end", reached, 1, NoNode, false},
-        {"start is end", reached, 2, 2, false},
-        {"route of another query", reached, 1, 3, false},
+        {"reached with total 0", reached, 1, 2, true}, {"unreached", unreached, 1, 2, false},
+        {"no start", reached, NoNode, 2, false},       {"no end", reached, 1, NoNode, false},
+        {"start is end", reached, 2, 2, false},        {"route of another query", reached, 1, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,8 +15,7 @@ namespace {
 // exec()'s result when the test closed a dialog that stayed open.
 constexpr int Stayed = 42;
 
-template <typename T = QWidget>
-T* Child(const TForm3& dialog, const char* name)
+template <typename T = QWidget> T* Child(const TForm3& dialog, const char* name)
 {
     return dialog.findChild<T*>(QString::fromLatin1(name));
 }

@@ -98,8 +98,14 @@ TEST_F(BoardCommandsTest, NoRouteSaysSoAndPaintsNothing)
     };
     const Case cases[] = {
         {"empty board", [] {}},
-        {"start is end", [&] { PlaceNodes({{40, 40}}); }},
-        {"unlinked end", [&] { PlaceNodes({{40, 40}, {200, 200}}); }},
+        {"start is end",
+         [&] {
+             PlaceNodes({{40, 40}});
+         }},
+        {"unlinked end",
+         [&] {
+             PlaceNodes({{40, 40}, {200, 200}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

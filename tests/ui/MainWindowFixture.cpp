@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 
 #include <QApplication>
-#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 

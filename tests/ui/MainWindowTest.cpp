@@ -36,15 +36,15 @@ TEST_F(MainWindowTest, ControlsSitWhereTheyBelong)
         QRect geometry;
     };
     const Case cases[] = {
-        {form1.Panel1, {0, 0, 496, 34}},          {form1.SpeedButton7, {12, 3, 33, 27}},
-        {form1.SpeedButton1, {53, 3, 33, 27}},    {form1.SpeedButton2, {88, 3, 33, 27}},
-        {form1.CheckPeso, {131, 7, 136, 17}},     {form1.Acerca01, {460, 3, 33, 27}},
-        {form1.Panel2, {3, 39, 332, 332}},        {form1.Image, {5, 5, 320, 320}},
-        {form1.Panel3, {340, 40, 153, 54}},       {form1.SpeedButton3, {4, 4, 98, 22}},
-        {form1.SpeedButton4, {4, 27, 98, 22}},    {form1.lblEmpiezo, {104, 4, 44, 21}},
-        {form1.lblFin, {104, 27, 44, 21}},        {form1.SpeedButton5, {341, 98, 152, 26}},
+        {form1.Panel1, {0, 0, 496, 34}},           {form1.SpeedButton7, {12, 3, 33, 27}},
+        {form1.SpeedButton1, {53, 3, 33, 27}},     {form1.SpeedButton2, {88, 3, 33, 27}},
+        {form1.CheckPeso, {131, 7, 136, 17}},      {form1.Acerca01, {460, 3, 33, 27}},
+        {form1.Panel2, {3, 39, 332, 332}},         {form1.Image, {5, 5, 320, 320}},
+        {form1.Panel3, {340, 40, 153, 54}},        {form1.SpeedButton3, {4, 4, 98, 22}},
+        {form1.SpeedButton4, {4, 27, 98, 22}},     {form1.lblEmpiezo, {104, 4, 44, 21}},
+        {form1.lblFin, {104, 27, 44, 21}},         {form1.SpeedButton5, {341, 98, 152, 26}},
         {form1.SpeedButton6, {341, 124, 152, 26}}, {form1.Memo1, {340, 167, 152, 163}},
-        {form1.lblResp, {388, 333, 55, 20}},      {form1.btnGuardarGrafo, {338, 350, 23, 24}},
+        {form1.lblResp, {388, 333, 55, 20}},       {form1.btnGuardarGrafo, {338, 350, 23, 24}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
