@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -283,6 +284,63 @@ TEST_F(BoardCommandsTest, FailedSaveReportsTheReasonAndKeepsEverything)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file left";
+}
+
+// A disk too small for the picture: the file being replaced must survive.
+class FullDiskTest : public BoardCommandsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        const int mounted = QProcess::execute(QStringLiteral("mount"),
+                                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder.path()});
+        if (mounted != 0)
+            GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+        isMounted = true;
+    }
+
+    void TearDown() override
+    {
+        if (isMounted)
+            QProcess::execute(QStringLiteral("umount"), {folder.path()});
+    }
+
+    QTemporaryDir folder;
+    bool isMounted = false;
+};
+
+TEST_F(FullDiskTest, KeepsTheFileItWouldReplace)
+{
+    const QString target = folder.filePath(QStringLiteral("grafo.bmp"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the picture saved before");
+    }
+    PlaceNodes({{40, 40}});
+
+    OnNextModal([&](QWidget* modal) {
+        // The overwrite question comes first.
+        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(target);
+        OnNextModal([&](QWidget* question) {
+            OnNextModal([&](QWidget* error) {
+                EXPECT_TRUE(qobject_cast<QMessageBox*>(error)->text().startsWith(QStringLiteral("No se pudo guardar")));
+                QTest::keyClick(error, Qt::Key_Return);
+            });
+            qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    Click(form1.btnGuardarGrafo);
+    ASSERT_TRUE(ModalWasAnswered());
+
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the picture saved before"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("grafo.bmp")})
+        << "no temporary file left";
 }
 
 }  // namespace
