@@ -25,7 +25,8 @@ public:
     void Repaint(const QRect& changed)
     {
         QPainter onScreen(&screen);
-        onScreen.drawImage(changed, board.Image(), changed);
+        onScreen.setClipRect(changed);
+        onScreen.drawImage(board.Rect(), board.Image());
     }
 
     TBoardModel model;

@@ -1,7 +1,6 @@
 #include "BoardView.h"
 
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -28,12 +27,13 @@ void TBoardView::Changed(const QRect& rect)
         update(rect);
 }
 
-void TBoardView::paintEvent(QPaintEvent* event)
+void TBoardView::paintEvent(QPaintEvent*)
 {
-    // No smoothing: at any device pixel ratio each board pixel stays sharp.
+    // Qt clips to the changed area. Drawing the whole picture unsmoothed
+    // keeps every board pixel on the same screen pixels at any device pixel
+    // ratio, fractional ones included, however small the repaint.
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area, picture, area);
+    painter.drawImage(rect(), picture);
 }
 
 void TBoardView::mousePressEvent(QMouseEvent* event)
