@@ -36,6 +36,9 @@ void Decorate(QAbstractButton* button, const char* name, const QRect& geometry, 
         button->setIconSize(glyph.size());
     }
     button->setText(look.caption);
+    // A glyph says nothing to a screen reader; the hint does.
+    if (look.caption.isEmpty())
+        button->setAccessibleName(look.hint);
     if (!look.hint.isEmpty()) {
         button->setToolTip(look.hint);
         button->setToolTipDuration(HintHidePause);
@@ -189,5 +192,4 @@ void TForm1::CreateControls()
     lblResp->setAccessibleDescription(QStringLiteral("Distancia"));
     btnGuardarGrafo = SpeedButton(this, "btnGuardarGrafo", {338, 350, 23, 24},
                                   {QStringLiteral(":/glyphs/floppy.png"), {}, QStringLiteral("Guardar grafo"), false});
-    btnGuardarGrafo->setAccessibleName(QStringLiteral("Guardar grafo"));
 }

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -75,6 +76,22 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControl)
             label->setText(label == form1.lblResp ? QStringLiteral("99999") : QStringLiteral("30"));
         EXPECT_LE(label->sizeHint().width(), label->width());
         EXPECT_LE(label->fontMetrics().height(), label->height());
+    }
+}
+
+// Screen readers name every control, glyph-only buttons included.
+TEST_F(MainWindowTest, EveryControlHasAnAccessibleName)
+{
+    QList<QWidget*> controls{form1.Image, form1.Memo1, form1.lblEmpiezo, form1.lblFin, form1.lblResp};
+    for (QAbstractButton* button : form1.findChildren<QAbstractButton*>())
+        controls.append(button);
+    form1.lblEmpiezo->setText(QStringLiteral("1"));
+    form1.lblFin->setText(QStringLiteral("2"));
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
     }
 }
 
