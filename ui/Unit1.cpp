@@ -64,8 +64,6 @@ TForm1::TForm1(QWidget* parent)
     ResetBoard();
 }
 
-TForm1::~TForm1() = default;
-
 void TForm1::UseDialogs(TForm2& weightDialog, TForm3& aboutBox)
 {
     Form2 = &weightDialog;

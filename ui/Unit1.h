@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-class QButtonGroup;
 class QCheckBox;
 class QFileDialog;
 class QFrame;
@@ -31,7 +30,6 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
 
     // The weight dialog and the About box live as long as this window.
     void UseDialogs(TForm2& weightDialog, TForm3& aboutBox);
