@@ -4,13 +4,6 @@
 
 #include <cassert>
 
-namespace {
-
-// Compares colours whatever alpha the picture's format reports.
-QRgb Opaque(QRgb colour) { return colour | 0xff000000u; }
-
-}  // namespace
-
 TBitmap::TBitmap(int width, int height)
     : image(width, height, QImage::Format_RGB32)
 {

@@ -12,6 +12,10 @@ inline constexpr QRgb RouteBlue = qRgb(0, 0, 202);
 inline constexpr QRgb CreditGrey = qRgb(190, 190, 190);
 }  // namespace BoardColours
 
+// A colour with full alpha, to compare colours whatever alpha a picture's
+// format reports.
+inline QRgb Opaque(QRgb colour) { return colour | 0xff000000u; }
+
 class TBitmap {
 public:
     TBitmap() = default;

@@ -15,8 +15,8 @@ namespace {
 QRgb PenPixel(TPenMode mode, QRgb pen, QRgb destination)
 {
     if (mode == TPenMode::NotXor)
-        return ~(pen ^ destination) | 0xff000000u;
-    return pen | 0xff000000u;
+        return Opaque(~(pen ^ destination));
+    return Opaque(pen);
 }
 
 // A drawable copy of picture in which the skipped pixels are fully transparent.
@@ -28,7 +28,7 @@ QImage Sprite(const TBitmap& picture, QRgb fontColour, QRgb brushColour)
     for (int y = 0; y < source.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(sprite.scanLine(y));
         for (int x = 0; x < source.width(); ++x) {
-            QRgb pixel = source.pixel(x, y) | 0xff000000u;
+            QRgb pixel = Opaque(source.pixel(x, y));
             if (picture.IsTransparent() && pixel == key) {
                 line[x] = 0;
                 continue;

@@ -82,8 +82,6 @@ void TForm1::ResetBoard()
     ToolMode = tlSelect;
     ShowNode(lblEmpiezo, NoNode);
     ShowNode(lblFin, NoNode);
-    Acerca01->setVisible(true);
-    Acerca01->setEnabled(true);
 }
 
 void TForm1::CenterOnMain(QWidget& dialog) const

@@ -86,6 +86,8 @@ private:
 
     // Tools and gestures.
     void ChooseTool(TToolMode mode, TCursorSlot cursor);
+    // The select tool, shown as chosen, as after a pick or a command.
+    void ReturnToArrowTool();
     void SpeedButton3Click();
     void SpeedButton4Click();
     void ImageMouseDown(TPoint p);

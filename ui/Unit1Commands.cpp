@@ -25,16 +25,14 @@ void TForm1::SpeedButton5Click()
         Memo1->setPlainText(QStringLiteral("Nodos no conectados"));
         lblResp->setText(QStringLiteral("0"));
     }
-    ChooseTool(tlSelect, crArrow);
-    SpeedButton7->setChecked(true);
+    ReturnToArrowTool();
 }
 
 void TForm1::SpeedButton6Click()
 {
     ResetBoard();
     lblResp->setText(QStringLiteral("0"));
-    SetBoardCursor(crArrow);
-    SpeedButton7->setChecked(true);
+    ReturnToArrowTool();
 }
 
 // Made on first use: a file dialog is costly to build and most runs never save.

@@ -16,6 +16,12 @@ void TForm1::ChooseTool(TToolMode mode, TCursorSlot cursor)
     SetBoardCursor(cursor);
 }
 
+void TForm1::ReturnToArrowTool()
+{
+    ChooseTool(tlSelect, crArrow);
+    SpeedButton7->setChecked(true);
+}
+
 // The pick tools last for one press on the board, so the arrow shows as the
 // tool that follows them.
 void TForm1::SpeedButton3Click()
@@ -46,18 +52,18 @@ void TForm1::ImageMouseDown(TPoint p)
             Model.LinkSource = hit;
         break;
     case tlPickStart:
+        if (hit != NoNode) {
+            Model.PickStart(hit);
+            ShowNode(lblEmpiezo, hit);
+        }
+        ReturnToArrowTool();
+        break;
     case tlPickEnd:
         if (hit != NoNode) {
-            if (ToolMode == tlPickStart) {
-                Model.PickStart(hit);
-                ShowNode(lblEmpiezo, hit);
-            } else {
-                Model.PickEnd(hit);
-                ShowNode(lblFin, hit);
-            }
+            Model.PickEnd(hit);
+            ShowNode(lblFin, hit);
         }
-        ChooseTool(tlSelect, crArrow);
-        SpeedButton7->setChecked(true);
+        ReturnToArrowTool();
         break;
     default:
         break;

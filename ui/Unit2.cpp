@@ -4,7 +4,6 @@
 #include "Fonts.h"
 #include "UpDown.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,15 +20,9 @@ constexpr int MaxDigits = 4;
 }  // namespace
 
 TForm2::TForm2(std::int32_t& linkWeight, QWidget* parent)
-    : QDialog(parent)
+    : TAcceptOnlyDialog(QStringLiteral("Form2"), QStringLiteral("Ingrese PESO"), QSize(241, 98), parent)
     , linkWeight(linkWeight)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Ingrese PESO"));
-    // A title but no close, minimise or maximise buttons: "Aceptar" is the way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(241, 98);
-    setFont(SansFont(8));
 
     Label1 = new QLabel(QStringLiteral("Peso = "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -82,8 +75,6 @@ void TForm2::showEvent(QShowEvent* event)
     Edit1->selectAll();
 }
 
-void TForm2::closeEvent(QCloseEvent* event) { event->ignore(); }
-
 void TForm2::accept()
 {
     const std::optional<std::int32_t> weight = EnteredWeight();
@@ -92,6 +83,3 @@ void TForm2::accept()
     linkWeight = *weight;
     QDialog::accept();
 }
-
-// Escape must not leave without a weight.
-void TForm2::reject() { }

@@ -1,7 +1,7 @@
 // The weight dialog: asks for the weight of a link that has just been drawn.
 #pragma once
 
-#include <QDialog>
+#include "AcceptOnlyDialog.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@ class TUpDown;
 // Opens with the proposed weight selected and can only be left through
 // "Aceptar", with a whole number from 0 to 9999 in the field. The accepted
 // weight is written into the linkWeight given at construction.
-class TForm2 : public QDialog {
+class TForm2 : public TAcceptOnlyDialog {
     Q_OBJECT
 
 public:
@@ -25,11 +25,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 public slots:
     void accept() override;
-    void reject() override;
 
 private:
     std::optional<std::int32_t> EnteredWeight() const;

@@ -3,7 +3,6 @@
 #include "BoardImages.h"
 #include "Fonts.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -30,13 +29,8 @@ const char16_t Credits[] = u"Nodalia - Trazaruta 1.5\n"
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
-    : QDialog(parent)
+    : TAcceptOnlyDialog(QStringLiteral("Form3"), QStringLiteral("Acerca de "), QSize(413, 163), parent)
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Acerca de "));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(413, 163);
-    setFont(SansFont(8));
 
     SpeedButton1 = new QPushButton(QStringLiteral("Aceptar"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -84,8 +78,3 @@ TForm3::TForm3(QWidget* parent)
 
     SpeedButton1->setFocus();
 }
-
-void TForm3::closeEvent(QCloseEvent* event) { event->ignore(); }
-
-// Escape must not leave: "Aceptar" is the only way out.
-void TForm3::reject() { }

@@ -1,24 +1,18 @@
 // The About box: title, version, credit line and the program's credits.
 #pragma once
 
-#include <QDialog>
+#include "AcceptOnlyDialog.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 // Left only through "Aceptar".
-class TForm3 : public QDialog {
+class TForm3 : public TAcceptOnlyDialog {
     Q_OBJECT
 
 public:
     explicit TForm3(QWidget* parent = nullptr);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-public slots:
-    void reject() override;
 
 private:
     QPushButton* SpeedButton1 = nullptr;
