@@ -2,10 +2,9 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "BoardModel.h"
 
 #include <QString>
-
-inline constexpr int BoardSize = 320;
 
 // The node balls, 20x19, drawn without their black corners.
 TBitmap LoadBallBitmap();

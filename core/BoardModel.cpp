@@ -2,13 +2,14 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 constexpr double PixelsPerWeightUnit = 9.0;
 // A node is hit strictly within this many pixels of its centre on both axes.
-constexpr std::int32_t HitReach = 10;
+constexpr std::int64_t HitReach = 10;
+
+using TKind = TStoryStep::TKind;
 
 }  // namespace
 
@@ -22,6 +23,51 @@ void TBoardModel::Reset()
         for (int j = 1; j <= MaxNodes; ++j)
             Weights[i][j] = i == j ? 0 : NoLink;
     }
+    Story.clear();
+}
+
+void TBoardModel::Apply(const TStoryStep& step)
+{
+    const auto isNode = [this](int n) { return n >= 1 && n <= NodeCount; };
+    switch (step.Kind) {
+    case TKind::PlaceNode:
+        if (NodeCount >= MaxNodes)
+            return;
+        ++NodeCount;
+        if (NodeCount == 1)
+            StartNode = 1;
+        if (EndFollowsLast)
+            EndNode = NodeCount;
+        NodePos[NodeCount] = step.At;
+        break;
+    case TKind::SetLink:
+        // A node never links to itself, so the diagonal stays 0.
+        if (!isNode(step.A) || !isNode(step.B) || step.A == step.B || step.Weight < MinWeight
+            || step.Weight > MaxWeight)
+            return;
+        Weights[step.A][step.B] = step.Weight;
+        Weights[step.B][step.A] = step.Weight;
+        break;
+    case TKind::PickStart:
+    case TKind::PickEnd:
+        if (step.A != NoNode && !isNode(step.A))
+            return;
+        (step.Kind == TKind::PickStart ? StartNode : EndNode) = step.A;
+        break;
+    case TKind::FixEnd:
+        EndFollowsLast = false;
+        break;
+    }
+    Story.push_back(step);
+}
+
+void TBoardModel::Replay(const TBoardStory& story)
+{
+    // story may be this model's own.
+    const TBoardStory steps = story;
+    Reset();
+    for (const TStoryStep& step : steps)
+        Apply(step);
 }
 
 std::optional<TNodeAdded> TBoardModel::AddNode(TPoint p)
@@ -29,25 +75,18 @@ std::optional<TNodeAdded> TBoardModel::AddNode(TPoint p)
     if (NodeCount >= MaxNodes)
         return std::nullopt;
 
-    ++NodeCount;
-    TNodeAdded added{NodeCount, false, false};
-    if (NodeCount == 1) {
-        StartNode = 1;
-        added.StartChanged = true;
-    }
-    if (EndFollowsLast) {
-        EndNode = NodeCount;
-        added.EndChanged = true;
-    }
-    NodePos[NodeCount] = p;
-    return added;
+    const bool endFollows = EndFollowsLast;
+    Apply(TStoryStep::PlaceNode(p));
+    return TNodeAdded{NodeCount, NodeCount == 1, endFollows};
 }
 
 int TBoardModel::HitNode(TPoint p) const
 {
+    // Wide arithmetic: p may be any point at all, far off the board.
     for (int i = 1; i <= NodeCount; ++i) {
-        const TPoint c = NodePos[i];
-        if (c.X - HitReach < p.X && p.X < c.X + HitReach && c.Y - HitReach < p.Y && p.Y < c.Y + HitReach)
+        const std::int64_t dx = std::int64_t{p.X} - NodePos[i].X;
+        const std::int64_t dy = std::int64_t{p.Y} - NodePos[i].Y;
+        if (-HitReach < dx && dx < HitReach && -HitReach < dy && dy < HitReach)
             return i;
     }
     return NoNode;
@@ -56,27 +95,28 @@ int TBoardModel::HitNode(TPoint p) const
 std::int32_t TBoardModel::ProposeWeight(int a, int b) const
 {
     assert(a >= 1 && a <= NodeCount && b >= 1 && b <= NodeCount);
-    const double dx = std::abs(NodePos[b].X - NodePos[a].X) / PixelsPerWeightUnit;
-    const double dy = std::abs(NodePos[b].Y - NodePos[a].Y) / PixelsPerWeightUnit;
+    const double dx = std::abs(double(NodePos[b].X) - NodePos[a].X) / PixelsPerWeightUnit;
+    const double dy = std::abs(double(NodePos[b].Y) - NodePos[a].Y) / PixelsPerWeightUnit;
     return static_cast<std::int32_t>(std::lround(std::sqrt(dy * dy + dx * dx)));
 }
 
 void TBoardModel::SetLink(int a, int b, std::int32_t weight)
 {
-    assert(a >= 1 && a <= MaxNodes && b >= 1 && b <= MaxNodes);
+    assert(a >= 1 && a <= NodeCount && b >= 1 && b <= NodeCount && a != b);
     assert(weight >= MinWeight && weight <= MaxWeight);
-    Weights[a][b] = weight;
-    Weights[b][a] = weight;
+    Apply(TStoryStep::SetLink(a, b, weight));
 }
 
 void TBoardModel::PickStart(int n)
 {
     assert(n >= 1 && n <= NodeCount);
-    StartNode = n;
+    Apply(TStoryStep::PickStart(n));
 }
 
 void TBoardModel::PickEnd(int n)
 {
     assert(n >= 1 && n <= NodeCount);
-    EndNode = n;
+    Apply(TStoryStep::PickEnd(n));
 }
+
+void TBoardModel::FixEnd() { Apply(TStoryStep::FixEnd()); }

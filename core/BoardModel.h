@@ -1,20 +1,16 @@
 // The board model: every node, link weight and route end the program knows of.
 #pragma once
 
+#include "BoardStory.h"
 #include "disktrat.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
-// A point in board pixels: origin at the board's top-left, Y downwards.
-struct TPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
+// The board is a square of this many pixels a side.
+inline constexpr int BoardSize = 320;
 inline constexpr int MaxNodes = 30;
 // Legal link weights.
 inline constexpr std::int32_t MinWeight = 0;
@@ -27,8 +23,13 @@ struct TNodeAdded {
     bool EndChanged = false;
 };
 
+// A link as its two end nodes, the lower number first.
+using TLinkEnds = std::pair<int, int>;
+
 // Node numbers are 1-based in placement order; NodePos[0] is unused. The
 // route search reads Weights, StartNode, EndNode and NodeCount and writes Route.
+// Every change goes through Apply and is kept in Story, so the graph fields are
+// always what the story adds up to; editing rewrites the story and replays it.
 struct TBoardModel {
     std::uint8_t NodeCount = 0;
     std::array<TPoint, MaxNodes + 1> NodePos{};
@@ -41,12 +42,21 @@ struct TBoardModel {
     bool SourceHit = false;
     bool TargetHit = false;
     TPathRec Route;
+    TBoardStory Story;
 
     TBoardModel() { Reset(); }
 
-    // Empties the board: no nodes, no links, no start or end, and the end
-    // follows new nodes again. The link gesture's bookkeeping and Route stay.
+    // Empties the board and its story: no nodes, no links, no start or end, and
+    // the end follows new nodes again. The link gesture's bookkeeping and Route stay.
     void Reset();
+
+    // Does step and appends it to the story. A node past MaxNodes, a link or
+    // pick naming a node that is not there, or a weight outside
+    // MinWeight..MaxWeight is ignored and not kept.
+    void Apply(const TStoryStep& step);
+    // The board that story makes, replacing this one; Route and the link
+    // gesture's bookkeeping stay.
+    void Replay(const TBoardStory& story);
 
     // Places the next node at p. Refused (nullopt, nothing written) when the
     // board already holds MaxNodes nodes.
@@ -65,4 +75,21 @@ struct TBoardModel {
 
     void PickStart(int n);
     void PickEnd(int n);
+    // From now on new nodes leave the end alone.
+    void FixEnd();
+
+    // Editing, each a rewrite of the story followed by a replay.
+    // Node n moves to p; its links follow and keep their weights.
+    void MoveNode(int n, TPoint p);
+    // Node n and its links go; nodes above n are numbered one lower. A start
+    // or end on n becomes unset; on another node it stays with that node.
+    void DeleteNode(int n);
+    void DeleteLink(int a, int b);
+    void ChangeWeight(int a, int b, std::int32_t weight);
+
+    // The links in the order they were first made, each once.
+    std::vector<TLinkEnds> Links() const;
+    // The link whose line passes within a few pixels of p, away from its end
+    // nodes; of crossing links, the one made later.
+    std::optional<TLinkEnds> HitLink(TPoint p) const;
 };

@@ -1,0 +1,11 @@
+// Paints a board anew from its story, exactly as the gestures painted it.
+#pragma once
+
+#include "Bitmap.h"
+#include "BoardStory.h"
+
+// The empty background, then every node and link in story order through the
+// painter's own operations (a link: its line, its two balls, its weight), with
+// no route shown. After any gestures without a route search the result is
+// pixel for pixel the picture those gestures painted.
+TBitmap RecomposeBoard(const TBoardStory& story);
