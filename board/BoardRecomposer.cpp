@@ -3,6 +3,13 @@
 #include "BoardImages.h"
 #include "BoardPainter.h"
 
+namespace {
+
+// Lines are painted only with the connect tool, as when they were drawn.
+const TToolMode Connect = tlConnect;
+
+}  // namespace
+
 TBitmap RecomposeBoard(const TBoardStory& story)
 {
     TBitmap picture = ComposeBackground();
@@ -10,9 +17,7 @@ TBitmap RecomposeBoard(const TBoardStory& story)
     const TBitmap ball = LoadBallBitmap();
     const TBitmap routeBall = LoadRouteBallBitmap();
     TBoardModel model;
-    // Lines are painted only with the connect tool, as when they were drawn.
-    const TToolMode connect = tlConnect;
-    TBoardPainter painter(model, connect, canvas, ball, routeBall);
+    TBoardPainter painter(model, Connect, canvas, ball, routeBall);
 
     for (const TStoryStep& step : story) {
         const std::size_t kept = model.Story.size();
@@ -32,4 +37,12 @@ TBitmap RecomposeBoard(const TBoardStory& story)
         }
     }
     return picture;
+}
+
+void PaintRouteOver(TBitmap& picture, const TBoardModel& model)
+{
+    TCanvas canvas(picture);
+    const TBitmap ball = LoadBallBitmap();
+    const TBitmap routeBall = LoadRouteBallBitmap();
+    TBoardPainter(model, Connect, canvas, ball, routeBall).PaintRoute(model.Route);
 }

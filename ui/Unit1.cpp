@@ -6,9 +6,7 @@
 #include "Unit3.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -38,6 +36,7 @@ TForm1::TForm1(QWidget* parent)
     if (const QScreen* desktop = screen())
         move(desktop->availableGeometry().center() - rect().center());
     CreateControls();
+    setAcceptDrops(true);
 
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { ChooseTool(tlSelect, crArrow); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { ChooseTool(tlInsertNode, crPlaceNode); });
@@ -52,6 +51,7 @@ TForm1::TForm1(QWidget* parent)
     connect(Image, &TBoardView::Moved, this, &TForm1::ImageMouseMove);
     connect(Image, &TBoardView::Released, this, &TForm1::ImageMouseUp);
 
+    CreateActions();
     auto* help = new QAction(this);
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, [this] { SystemCommand(cmAboutApp); });
@@ -104,15 +104,9 @@ void TForm1::SystemCommand(int code)
 
 void TForm1::About()
 {
+    EndDrag();
     CenterOnMain(*Form3);
     Form3->exec();
-}
-
-void TForm1::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Acerca de"), this, [this] { SystemCommand(cmAboutMain); });
-    menu.exec(event->globalPos());
 }
 
 void TForm1::SetBoardCursor(TCursorSlot slot) { Image->setCursor(Cursors[slot]); }

@@ -1,6 +1,7 @@
 // The main window: the board, the tools, the route listing and the board commands.
 #pragma once
 
+#include "BoardCommand.h"
 #include "BoardModel.h"
 #include "BoardPainter.h"
 #include "Cursors.h"
@@ -10,13 +11,16 @@
 
 #include <cstdint>
 
+class QAction;
 class QCheckBox;
 class QFileDialog;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QMenu;
 class QToolButton;
+class QUndoStack;
 class TBoardView;
 class TForm2;
 class TForm3;
@@ -30,6 +34,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The weight dialog and the About box live as long as this window.
     void UseDialogs(TForm2& weightDialog, TForm3& aboutBox);
@@ -40,6 +45,9 @@ public:
     void CenterOnMain(QWidget& dialog) const;
     // Runs a command code; codes that are not ours are ignored.
     void SystemCommand(int code);
+    // Shows the graph of a GraphML file, as an undoable change; a file that
+    // cannot be read is reported and changes nothing.
+    bool OpenGraphFile(const QString& fileName);
 
     // Gesture state.
     bool Dragging = false;
@@ -48,9 +56,21 @@ public:
     TToolMode ToolMode = tlSelect;
     // The weight of the link being made; the weight dialog writes it.
     std::int32_t LinkWeight = 1;
+    // The node being dragged with the select tool, or NoNode.
+    int MovingNode = NoNode;
 
     TBoardModel Model;
     TBitmap BoardPicture;
+    // The graph file the board was opened from or last saved to; empty for none.
+    QString GraphFileName;
+    QUndoStack* UndoStack = nullptr;
+
+    // Commands of the context menus and their shortcuts.
+    QAction* actOpenGraph = nullptr;
+    QAction* actSaveGraph = nullptr;
+    QAction* actSaveGraphAs = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
 
     // Controls, named after their role on the window.
     QFrame* Panel1 = nullptr;
@@ -77,9 +97,12 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateControls();
+    void CreateActions();
     void About();
     void SetBoardCursor(TCursorSlot slot);
     void ShowNode(QLabel* label, int node);
@@ -101,6 +124,37 @@ private:
     void SpeedButton6Click();
     void btnGuardarGrafoClick();
     QFileDialog& SaveDialog();
+
+    // Ends a gesture in progress before a command runs: a link's band is
+    // removed, a node being moved goes back.
+    void EndDrag();
+
+    // Undoable changes. Record keeps a change a gesture has made and painted;
+    // Perform makes a change by showing the state it leaves.
+    TBoardState CurrentState() const;
+    void Record(const QString& text, TBoardState before, TBoardState after);
+    void Perform(const QString& text, TBoardState after);
+    // The model and picture of state, the board recomposed from its story.
+    void ShowState(const TBoardState& state);
+    void ShowRecomposedBoard();
+    void UpdateTitle();
+
+    // Editing on the board.
+    void AddBoardItems(QMenu& menu, TPoint p);
+    void MoveNodeTo(TPoint p);
+    void FinishMove();
+    void DeleteNode(int n);
+    void DeleteLink(TLinkEnds link);
+    void ChangeWeight(TLinkEnds link);
+
+    // Graph files.
+    void OpenGraph();
+    void SaveGraph();
+    void SaveGraphAs();
+    bool WriteGraphFile(const QString& fileName);
+    TBoardState moveStart;
+    // The length of the story when choosing the end-pick tool fixed the end.
+    std::size_t endFixedByTool = 0;
 
     TCanvas BoardCanvas{BoardPicture};
     TBitmap BallBitmap;

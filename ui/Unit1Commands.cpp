@@ -13,6 +13,7 @@
 
 void TForm1::SpeedButton5Click()
 {
+    EndDrag();
     Memo1->clear();
     // Lines are painted only with the connect tool.
     ToolMode = tlConnect;
@@ -30,9 +31,17 @@ void TForm1::SpeedButton5Click()
 
 void TForm1::SpeedButton6Click()
 {
+    EndDrag();
+    const TBoardState before{Model.Story, GraphFileName};
     ResetBoard();
     lblResp->setText(QStringLiteral("0"));
     ReturnToArrowTool();
+    // Undoable, so starting anew needs no confirmation.
+    if (!before.Story.empty() || !before.GraphFile->isEmpty()) {
+        GraphFileName.clear();
+        Record(QStringLiteral("Nuevo grafo"), before, {Model.Story, QString()});
+        UpdateTitle();
+    }
 }
 
 // Made on first use: a file dialog is costly to build and most runs never save.
@@ -53,6 +62,7 @@ QFileDialog& TForm1::SaveDialog()
 
 void TForm1::btnGuardarGrafoClick()
 {
+    EndDrag();
     QFileDialog& dialog = SaveDialog();
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -10,6 +10,8 @@
 
 void TForm1::ChooseTool(TToolMode mode, TCursorSlot cursor)
 {
+    // A band is only removed by the tool that drew it.
+    EndDrag();
     ToolMode = mode;
     if (mode == tlInsertNode)
         BoardCanvas.PenMode = TPenMode::Copy;
@@ -33,7 +35,10 @@ void TForm1::SpeedButton3Click()
 void TForm1::SpeedButton4Click()
 {
     ChooseTool(tlPickEnd, crPickNode);
-    Model.EndFollowsLast = false;
+    if (Model.EndFollowsLast) {
+        Model.FixEnd();
+        endFixedByTool = Model.Story.size();
+    }
     SpeedButton7->setChecked(true);
 }
 
@@ -52,18 +57,33 @@ void TForm1::ImageMouseDown(TPoint p)
             Model.LinkSource = hit;
         break;
     case tlPickStart:
-        if (hit != NoNode) {
+        if (hit != NoNode && hit != Model.StartNode) {
+            const TBoardState before = CurrentState();
             Model.PickStart(hit);
             ShowNode(lblEmpiezo, hit);
+            Record(QStringLiteral("Nodo de empiezo: %1").arg(hit), before, CurrentState());
         }
         ReturnToArrowTool();
         break;
     case tlPickEnd:
-        if (hit != NoNode) {
+        if (hit != NoNode && hit != Model.EndNode) {
+            TBoardState before = CurrentState();
+            // Undoing the pick lets the end follow new nodes again, as it did
+            // before the tool was chosen.
+            if (before.Story.size() == endFixedByTool)
+                before.Story.pop_back();
             Model.PickEnd(hit);
             ShowNode(lblFin, hit);
+            Record(QStringLiteral("Nodo de fin: %1").arg(hit), before, CurrentState());
         }
         ReturnToArrowTool();
+        break;
+    case tlSelect:
+        // Dragging a node with the arrow moves it.
+        if (hit != NoNode) {
+            MovingNode = hit;
+            moveStart = CurrentState();
+        }
         break;
     default:
         break;
@@ -72,7 +92,11 @@ void TForm1::ImageMouseDown(TPoint p)
 
 void TForm1::ImageMouseMove(TPoint p)
 {
-    if (Dragging)
+    if (!Dragging)
+        return;
+    if (MovingNode != NoNode)
+        MoveNodeTo(p);
+    else
         Image->Changed(Painter.MoveBand(AnchorPt, CurrentPt, p));
 }
 
@@ -80,12 +104,21 @@ void TForm1::ImageMouseUp(TPoint p)
 {
     if (!Dragging)
         return;
+    if (MovingNode != NoNode) {
+        MoveNodeTo(p);
+        FinishMove();
+        Dragging = false;
+        return;
+    }
     Image->Changed(Painter.RemoveBand(AnchorPt, CurrentPt));
     if (ToolMode == tlConnect) {
         const int hit = Model.HitNode(p);
         Model.TargetHit = hit != NoNode;
         if (Model.TargetHit)
             Model.LinkTarget = hit;
+        // The band is gone, so nothing may paint it again while the weight
+        // dialog is open.
+        Dragging = false;
         // A link needs two different nodes: press and release on the same
         // node make nothing.
         if (Model.SourceHit && Model.TargetHit && Model.LinkSource != Model.LinkTarget)
@@ -99,6 +132,7 @@ void TForm1::ImageMouseUp(TPoint p)
 
 void TForm1::PlaceNode(TPoint p)
 {
+    const TBoardState before = CurrentState();
     const auto added = Model.AddNode(p);
     if (!added) {
         QMessageBox::warning(
@@ -111,10 +145,12 @@ void TForm1::PlaceNode(TPoint p)
     if (added->EndChanged)
         ShowNode(lblFin, Model.EndNode);
     Image->Changed(Painter.StampNode(added->Number, BallBitmap));
+    Record(QStringLiteral("Colocar nodo %1").arg(added->Number), before, CurrentState());
 }
 
 void TForm1::CreateLink(int s, int t)
 {
+    const TBoardState before = CurrentState();
     Image->Changed(Painter.PaintLink(s, t));
     Form2->ProposedWeight = Model.ProposeWeight(s, t);
     if (CheckPeso->isChecked()) {
@@ -125,4 +161,5 @@ void TForm1::CreateLink(int s, int t)
     }
     Model.SetLink(s, t, LinkWeight);
     Image->Changed(Painter.PaintWeight(s, t));
+    Record(QStringLiteral("Enlazar %1–%2").arg(s).arg(t), before, CurrentState());
 }

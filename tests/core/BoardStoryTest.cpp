@@ -1,4 +1,5 @@
 #include "BoardModel.h"
+#include "StoryPrinter.h"
 
 #include <gtest/gtest.h>
 

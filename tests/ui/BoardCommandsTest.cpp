@@ -45,14 +45,7 @@ protected:
     // Answers the save dialog with fileName.
     void SaveAs(const QString& fileName)
     {
-        OnNextModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setText(fileName);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        OnNextFileDialog(fileName);
         Click(form1.btnGuardarGrafo);
     }
 

@@ -1,11 +1,13 @@
 #include "MainWindowFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolButton>
-
-#include <memory>
 
 namespace {
 
@@ -48,31 +50,73 @@ void MainWindowTest::PlaceNodes(std::initializer_list<TPoint> points)
     }
 }
 
+void MainWindowTest::DrawThreeNodeChain()
+{
+    form1.CheckPeso->setChecked(false);
+    PlaceNodes({{40, 60}, {160, 60}, {160, 220}});
+    Click(form1.SpeedButton2);
+    Drag({40, 60}, {160, 60});
+    Drag({160, 60}, {160, 220});
+    Click(form1.SpeedButton7);
+}
+
 void MainWindowTest::OnNextModal(std::function<void(QWidget*)> answer)
 {
+    OnNextWindow([] { return QApplication::activeModalWidget(); }, std::move(answer));
+}
+
+void MainWindowTest::OnNextFileDialog(const QString& fileName)
+{
+    OnNextModal([fileName](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << "no file dialog";
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(fileName);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+void MainWindowTest::OnNextPopup(std::function<void(QMenu*)> answer)
+{
+    OnNextWindow([] { return QApplication::activePopupWidget(); },
+                 [answer = std::move(answer)](QWidget* popup) {
+                     auto* menu = qobject_cast<QMenu*>(popup);
+                     ASSERT_NE(menu, nullptr) << "the popup is no menu";
+                     answer(menu);
+                 });
+}
+
+void MainWindowTest::OnNextWindow(std::function<QWidget*()> find, std::function<void(QWidget*)> answer)
+{
     ++modalsExpected;
-    auto waited = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [this, answer, waited, poll, generation = generation] {
-        if (generation != this->generation)
-            return;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            *waited += PollMs;
-            if (*waited < ModalPatienceMs)
-                QTimer::singleShot(PollMs, *poll);
-            return;
-        }
-        ++modalsOpened;
-        answer(modal);
-        // Never leave a test hanging in a nested event loop.
-        if (modal->isVisible()) {
-            ADD_FAILURE() << "the answer left " << modal->objectName().toStdString() << " open";
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->done(QDialog::Rejected);
-        }
-    };
-    QTimer::singleShot(0, *poll);
+    // Owned by the window, so a wait that never ends is freed with it.
+    auto* poll = new QTimer(&form1);
+    poll->setInterval(PollMs);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [this, poll, find = std::move(find), answer = std::move(answer), generation = generation,
+                      waited = 0]() mutable {
+                         QWidget* window = generation == this->generation ? find() : nullptr;
+                         if (window == nullptr || !window->isVisible()) {
+                             waited += PollMs;
+                             if (generation != this->generation || waited >= ModalPatienceMs)
+                                 poll->deleteLater();
+                             return;
+                         }
+                         poll->stop();
+                         poll->deleteLater();
+                         ++modalsOpened;
+                         answer(window);
+                         // Never leave a test hanging in a nested event loop.
+                         if (window->isVisible()) {
+                             ADD_FAILURE() << "the answer left " << window->objectName().toStdString() << " open";
+                             if (auto* dialog = qobject_cast<QDialog*>(window))
+                                 dialog->done(QDialog::Rejected);
+                             else
+                                 window->close();
+                         }
+                     });
+    poll->start();
 }
 
 bool MainWindowTest::ModalWasAnswered()
@@ -84,3 +128,43 @@ bool MainWindowTest::ModalWasAnswered()
 }
 
 QString MainWindowTest::Listing() const { return form1.Memo1->toPlainText(); }
+
+QStringList MainWindowTest::ContextMenu(TPoint p, const QString& text)
+{
+    QStringList items;
+    OnNextPopup([&](QMenu* menu) {
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            items << action->text();
+            if (action->text() == text)
+                chosen = action;
+        }
+        if (text.isEmpty()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        if (chosen == nullptr) {
+            ADD_FAILURE() << "no item " << text.toStdString() << " in " << items.join(u'|').toStdString();
+            menu->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    });
+    const QPoint at(p.X, p.Y);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form1.Image->mapToGlobal(at));
+    QApplication::sendEvent(form1.Image, &event);
+    EXPECT_TRUE(ModalWasAnswered()) << "no context menu";
+    return items;
+}
+
+void MainWindowTest::Shortcut(const QKeySequence& keys)
+{
+    // The offscreen platform has no window manager to give the window back
+    // its activation after a dialog; shortcuts need it.
+    form1.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form1));
+    const QKeyCombination key = keys[0];
+    QTest::keyClick(&form1, key.key(), key.keyboardModifiers());
+}

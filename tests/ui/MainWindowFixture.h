@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <QMenu>
+
 #include <functional>
 
 class MainWindowTest : public ::testing::Test {
@@ -30,17 +32,33 @@ protected:
     void Drag(TPoint from, TPoint to);
     // Places nodes with the insert tool.
     void PlaceNodes(std::initializer_list<TPoint> points);
+    // Nodes at (40,60), (160,60) and (160,220), 1-2 and 2-3 linked with their
+    // proposed weights without asking, then the arrow tool.
+    void DrawThreeNodeChain();
 
     // Runs answer on the next modal window to open, which answer must close.
     // The test fails if none opens, or if answer leaves it open.
     void OnNextModal(std::function<void(QWidget*)> answer);
-    // After the code that should open it: whether a modal window came and went.
+    // Types fileName into the next file dialog and confirms it.
+    void OnNextFileDialog(const QString& fileName);
+    // The same for the next popup menu.
+    void OnNextPopup(std::function<void(QMenu*)> answer);
+    // After the code that should open it: whether every modal window or popup
+    // expected came and went.
     bool ModalWasAnswered();
+
+    // Opens the context menu at p on the board and clicks its item named text;
+    // the test fails when there is none. Returns the texts of all its items.
+    QStringList ContextMenu(TPoint p, const QString& text = {});
+    // Presses the keys of a shortcut on the main window.
+    void Shortcut(const QKeySequence& keys);
 
     QImage BoardImage() const { return form1.BoardPicture.Image(); }
     QString Listing() const;
 
 private:
+    void OnNextWindow(std::function<QWidget*()> find, std::function<void(QWidget*)> answer);
+
     int modalsOpened = 0;
     int modalsExpected = 0;
     int generation = 0;

@@ -1,0 +1,63 @@
+// Opening a graph file and undoing a step: reading, replaying the story and
+// recomposing the board, on the fullest board there can be.
+#include "BoardRecomposer.h"
+#include "GraphMLReader.h"
+#include "GraphMLWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryFile>
+
+#include <cmath>
+
+namespace {
+
+// Thirty nodes on a circle, every pair linked.
+TBoardModel CompleteBoard()
+{
+    TBoardModel model;
+    for (int i = 0; i < MaxNodes; ++i) {
+        const double angle = 2 * M_PI * i / MaxNodes;
+        model.AddNode({160 + int(140 * std::sin(angle)), 160 - int(140 * std::cos(angle))});
+    }
+    for (int a = 1; a <= MaxNodes; ++a) {
+        for (int b = a + 1; b <= MaxNodes; ++b)
+            model.SetLink(a, b, model.ProposeWeight(a, b));
+    }
+    return model;
+}
+
+void BM_OpenCompleteGraphFile(benchmark::State& state)
+{
+    QTemporaryFile file;
+    if (!file.open()) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    WriteGraphML(CompleteBoard(), file);
+    file.close();
+    for (auto _ : state) {
+        TGraphFileError error;
+        const auto story = ReadGraphFile(file.fileName(), error);
+        TBoardModel model;
+        model.Replay(*story);
+        benchmark::DoNotOptimize(RecomposeBoard(model.Story));
+    }
+}
+BENCHMARK(BM_OpenCompleteGraphFile)->Unit(benchmark::kMillisecond);
+
+// What undoing the last link of the full board does: replay the story
+// before it and recompose the board.
+void BM_UndoOneStep(benchmark::State& state)
+{
+    TBoardModel model = CompleteBoard();
+    TBoardStory before = model.Story;
+    before.pop_back();
+    for (auto _ : state) {
+        model.Replay(before);
+        benchmark::DoNotOptimize(RecomposeBoard(model.Story));
+    }
+}
+BENCHMARK(BM_UndoOneStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace

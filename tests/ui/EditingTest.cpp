@@ -1,0 +1,230 @@
+#include "BoardRecomposer.h"
+#include "MainWindowFixture.h"
+#include "StoryPrinter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace {
+
+class EditingTest : public MainWindowTest {
+protected:
+    EditingTest() { DrawThreeNodeChain(); }
+
+    // Answers the weight dialog with weight.
+    void OnNextWeightDialog(const QString& weight)
+    {
+        OnNextModal([weight](QWidget* modal) {
+            auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            EXPECT_EQ(field->selectedText(), field->text()) << "the current weight is offered, selected";
+            QTest::keyClicks(field, weight);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    }
+
+    void ExpectBoardShows(const TBoardStory& story)
+    {
+        EXPECT_EQ(form1.Model.Story, story);
+        EXPECT_EQ(BoardImage(), RecomposeBoard(story).Image()) << "the board is recomposed";
+        EXPECT_TRUE(Listing().isEmpty());
+        EXPECT_EQ(form1.lblResp->text(), QStringLiteral("0"));
+    }
+};
+
+TEST_F(EditingTest, EveryChangeIsUndoneAndRedone)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"placing a node", [&] { PlaceNodes({{260, 260}}); }},
+        {"linking",
+         [&] {
+             Click(form1.SpeedButton2);
+             Drag({40, 60}, {160, 220});
+         }},
+        {"linking through the weight dialog",
+         [&] {
+             form1.CheckPeso->setChecked(true);
+             Click(form1.SpeedButton2);
+             OnNextWeightDialog(QStringLiteral("77"));
+             Drag({40, 60}, {160, 220});
+             EXPECT_TRUE(ModalWasAnswered());
+             EXPECT_EQ(form1.Model.Weights[1][3], 77);
+         }},
+        {"picking the start",
+         [&] {
+             Click(form1.SpeedButton3);
+             Press({160, 60});
+             Release({160, 60});
+         }},
+        {"picking the end",
+         [&] {
+             Click(form1.SpeedButton4);
+             Press({40, 60});
+             Release({40, 60});
+         }},
+        {"moving a node", [&] { Drag({160, 60}, {250, 120}); }},
+        {"deleting a node", [&] { ContextMenu({160, 60}, QStringLiteral("Borrar nodo 2")); }},
+        {"deleting a link", [&] { ContextMenu({100, 60}, QStringLiteral("Borrar enlace")); }},
+        {"changing a weight",
+         [&] {
+             OnNextWeightDialog(QStringLiteral("4321"));
+             ContextMenu({160, 140}, QStringLiteral("Cambiar peso…"));
+             EXPECT_EQ(form1.Model.Weights[2][3], 4321);
+         }},
+        {"a new graph", [&] { Click(form1.SpeedButton6); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(form1.SpeedButton5);  // a shown route must not survive an undo
+        const TBoardStory before = form1.Model.Story;
+        c.change();
+        const TBoardStory after = form1.Model.Story;
+        ASSERT_NE(after, before) << "the change changed nothing";
+
+        Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        ExpectBoardShows(before);
+        Shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        ExpectBoardShows(after);
+        Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        ExpectBoardShows(after);
+        Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        ExpectBoardShows(before);
+        form1.CheckPeso->setChecked(false);
+    }
+}
+
+TEST_F(EditingTest, TheWholeDrawingIsUndoneStepByStep)
+{
+    int steps = 0;
+    while (form1.actUndo->isEnabled()) {
+        Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        ++steps;
+    }
+    EXPECT_EQ(steps, 5) << "three nodes and two links";
+    EXPECT_EQ(BoardImage(), RecomposeBoard({}).Image());
+    EXPECT_EQ(form1.lblEmpiezo->text(), QString());
+    EXPECT_EQ(form1.lblFin->text(), QString());
+    while (form1.actRedo->isEnabled())
+        Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(form1.Model.NodeCount, 3);
+    EXPECT_EQ(form1.lblEmpiezo->text(), QStringLiteral("1"));
+    EXPECT_EQ(form1.lblFin->text(), QStringLiteral("3"));
+}
+
+TEST_F(EditingTest, DraggingANodeMovesItWithItsLinks)
+{
+    const std::int32_t weight = form1.Model.Weights[1][2];
+    Press({162, 58});
+    Move({200, 100});
+    EXPECT_EQ(form1.Model.NodePos[2], (TPoint{200, 100})) << "the node follows the pointer";
+    EXPECT_EQ(BoardImage(), RecomposeBoard(form1.Model.Story).Image());
+    Move({400, -50});
+    Release({400, -50});
+
+    EXPECT_EQ(form1.Model.NodePos[2], (TPoint{BoardSize - 1, 0})) << "kept on the board";
+    EXPECT_EQ(form1.Model.Weights[1][2], weight);
+    EXPECT_EQ(BoardImage(), RecomposeBoard(form1.Model.Story).Image());
+    EXPECT_EQ(form1.UndoStack->count(), 6) << "one move, one step";
+}
+
+TEST_F(EditingTest, PressingBesideTheNodesChangesNothing)
+{
+    const QImage before = BoardImage();
+    const TBoardStory story = form1.Model.Story;
+    Drag({250, 250}, {100, 100});
+    Press({160, 60});
+    Release({160, 60});
+    EXPECT_EQ(form1.Model.Story, story);
+    EXPECT_EQ(BoardImage(), before);
+    EXPECT_EQ(form1.UndoStack->count(), 5);
+}
+
+TEST_F(EditingTest, ContextMenusOfferWhatLiesUnderThePointer)
+{
+    const QStringList common{QStringLiteral("Abrir grafo…"), QStringLiteral("Guardar grafo"),
+                             QStringLiteral("Guardar grafo como…"), QStringLiteral("Deshacer"),
+                             QStringLiteral("Rehacer"), QStringLiteral("Acerca de")};
+    EXPECT_EQ(ContextMenu({160, 220}), QStringList{QStringLiteral("Borrar nodo 3")} + common);
+    EXPECT_EQ(ContextMenu({160, 140}), (QStringList{QStringLiteral("Cambiar peso…"), QStringLiteral("Borrar enlace")}
+                                        + common));
+    EXPECT_EQ(ContextMenu({280, 280}), common);
+}
+
+enum class TMidDragCommand { Route, About, ContextMenu, Undo, SaveGraph };
+
+class MidDragTest : public EditingTest, public testing::WithParamInterface<TMidDragCommand> {
+protected:
+    void Run(TMidDragCommand command)
+    {
+        switch (command) {
+        case TMidDragCommand::Route:
+            QTest::keyClick(&form1, Qt::Key_B, Qt::AltModifier);
+            break;
+        case TMidDragCommand::About:
+            OnNextModal([](QWidget* about) { QTest::keyClick(about, Qt::Key_Return); });
+            QTest::keyClick(&form1, Qt::Key_F1);
+            EXPECT_TRUE(ModalWasAnswered());
+            break;
+        case TMidDragCommand::ContextMenu:
+            ContextMenu({280, 280});
+            break;
+        case TMidDragCommand::Undo:
+            Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+            break;
+        case TMidDragCommand::SaveGraph:
+            OnNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+            Shortcut(QKeySequence::Save);
+            EXPECT_TRUE(ModalWasAnswered());
+            break;
+        }
+    }
+};
+
+// The band crosses link 2-3, which the route repaints, so a band removed after
+// the route was painted would show there too.
+TEST_P(MidDragTest, ACommandDuringALinkDragEndsItAndLeavesNoBand)
+{
+    Click(form1.SpeedButton2);
+    const QImage before = BoardImage();
+    Press({40, 60});
+    Move({120, 150});
+    Move({220, 130});
+    ASSERT_NE(BoardImage(), before) << "the band shows";
+    Run(GetParam());
+    // A mnemonic clicks its button after showing it pressed a moment.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form1.Dragging; }, 1000));
+
+    TBitmap expected = RecomposeBoard(form1.Model.Story);
+    if (GetParam() == TMidDragCommand::Route)
+        PaintRouteOver(expected, form1.Model);
+    EXPECT_EQ(BoardImage(), expected.Image()) << "no band is left";
+    Release({160, 220});
+    EXPECT_EQ(form1.Model.Weights[1][3], NoLink) << "the ended drag makes no link";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, MidDragTest,
+                         testing::Values(TMidDragCommand::Route, TMidDragCommand::About, TMidDragCommand::ContextMenu,
+                                         TMidDragCommand::Undo, TMidDragCommand::SaveGraph));
+
+TEST_F(EditingTest, ACommandDuringAMovePutsTheNodeBack)
+{
+    const TBoardStory story = form1.Model.Story;
+    Press({160, 60});
+    Move({250, 120});
+    QTest::keyClick(&form1, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form1.Dragging; }, 1000));
+    Release({250, 120});
+    EXPECT_EQ(form1.Model.Story, story);
+    EXPECT_EQ(form1.UndoStack->count(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The main window's context menus and the shortcuts of their commands.
+#include "BoardView.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QUndoStack>
+
+namespace {
+
+QAction* CommandAction(QWidget* window, const char* name, const QString& text, const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(text, window);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    // The window has no menu bar, so the shortcuts live on the window itself.
+    window->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+void TForm1::CreateActions()
+{
+    UndoStack = new QUndoStack(this);
+    actOpenGraph = CommandAction(this, "actOpenGraph", QStringLiteral("Abrir grafo…"), {QKeySequence::Open});
+    actSaveGraph = CommandAction(this, "actSaveGraph", QStringLiteral("Guardar grafo"), {QKeySequence::Save});
+    actSaveGraphAs = CommandAction(this, "actSaveGraphAs", QStringLiteral("Guardar grafo como…"),
+                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    actUndo = CommandAction(this, "actUndo", QStringLiteral("Deshacer"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    actRedo = CommandAction(this, "actRedo", QStringLiteral("Rehacer"),
+                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    actUndo->setEnabled(false);
+    actRedo->setEnabled(false);
+
+    connect(actOpenGraph, &QAction::triggered, this, &TForm1::OpenGraph);
+    connect(actSaveGraph, &QAction::triggered, this, &TForm1::SaveGraph);
+    connect(actSaveGraphAs, &QAction::triggered, this, &TForm1::SaveGraphAs);
+    connect(actUndo, &QAction::triggered, this, [this] {
+        EndDrag();
+        UndoStack->undo();
+    });
+    connect(actRedo, &QAction::triggered, this, [this] {
+        EndDrag();
+        UndoStack->redo();
+    });
+    connect(UndoStack, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
+    connect(UndoStack, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+    connect(UndoStack, &QUndoStack::cleanChanged, this, &TForm1::UpdateTitle);
+}
+
+// The undo stack, a child, reports its last change of state as it goes,
+// when the rest of this window is gone already.
+TForm1::~TForm1() { disconnect(UndoStack, nullptr, this, nullptr); }
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    EndDrag();
+    QMenu menu(this);
+    const QPoint onBoard = Image->mapFrom(this, event->pos());
+    if (Image->rect().contains(onBoard))
+        AddBoardItems(menu, {onBoard.x(), onBoard.y()});
+    menu.addAction(actOpenGraph);
+    menu.addAction(actSaveGraph);
+    menu.addAction(actSaveGraphAs);
+    menu.addSeparator();
+    menu.addAction(actUndo);
+    menu.addAction(actRedo);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Acerca de"), this, [this] { SystemCommand(cmAboutMain); });
+    menu.exec(event->globalPos());
+}
+
+void TForm1::AddBoardItems(QMenu& menu, TPoint p)
+{
+    if (const int node = Model.HitNode(p); node != NoNode) {
+        menu.addAction(QStringLiteral("Borrar nodo %1").arg(node), this, [this, node] { DeleteNode(node); });
+        menu.addSeparator();
+    } else if (const auto link = Model.HitLink(p)) {
+        menu.addAction(QStringLiteral("Cambiar peso…"), this, [this, link] { ChangeWeight(*link); });
+        menu.addAction(QStringLiteral("Borrar enlace"), this, [this, link] { DeleteLink(*link); });
+        menu.addSeparator();
+    }
+}
