@@ -1,6 +1,7 @@
 #include "GraphMLReader.h"
 
 #include "BoardModel.h"
+#include "GraphMLPrescreen.h"
 
 #include <QFile>
 #include <QHash>
@@ -19,10 +20,6 @@ namespace {
 constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
 constexpr int MaxDepth = 64;
 constexpr int MaxEdges = 5000;
-// Qt's reader compares a tag's attributes pairwise and looks each name up
-// through every namespace declaration in force, so both are kept few.
-constexpr int MaxAttributes = 100;
-constexpr int MaxNamespaces = 100;
 // Longest piece of the file quoted in a reason.
 constexpr int MaxQuoted = 40;
 
@@ -87,68 +84,6 @@ struct TEdge : TElement {
     QString Source;
     QString Target;
 };
-
-struct TFault {
-    qint64 Line = 0;
-    QString Reason;
-};
-
-// What Qt's reader would take too long over, found first: it parses a whole
-// DTD before reporting it and checks some declarations in it pairwise, it
-// compares a tag's attributes pairwise, and it looks each name up through
-// every namespace declaration in force. Exact on well-formed XML; past a fault
-// in the XML, Qt's reader stops first.
-std::optional<TFault> Prescreen(const QByteArray& bytes)
-{
-    const QByteArrayView all(bytes);
-    qint64 line = 1;
-    int declarations = 0;
-    // Moves i past the next `end`, counting lines.
-    const auto skipPast = [&](qsizetype& i, QByteArrayView end) {
-        const qsizetype found = all.indexOf(end, i);
-        const qsizetype stop = found < 0 ? all.size() : found + end.size();
-        line += std::count(all.begin() + i, all.begin() + stop, '\n');
-        i = stop;
-    };
-    for (qsizetype i = 0; i < all.size();) {
-        if (all[i] != '<') {
-            line += all[i] == '\n';
-            ++i;
-            continue;
-        }
-        const QByteArrayView rest = all.sliced(i);
-        if (rest.startsWith("<!--")) {
-            skipPast(i, "-->");
-        } else if (rest.startsWith("<![CDATA[")) {
-            skipPast(i, "]]>");
-        } else if (rest.startsWith("<?")) {
-            skipPast(i, "?>");
-        } else if (rest.startsWith("<!DOCTYPE")) {
-            return TFault{line, QStringLiteral("el archivo declara un DTD, que no se admite")};
-        } else if (rest.startsWith("<!")) {
-            return std::nullopt;  // not XML: Qt's reader stops here
-        } else {
-            const qint64 tagLine = line;
-            int attributes = 0;
-            char quote = 0;
-            for (++i; i < all.size() && (quote || all[i] != '>'); ++i) {
-                const char c = all[i];
-                line += c == '\n';
-                if (quote) {
-                    quote = c == quote ? 0 : quote;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '=' && ++attributes > MaxAttributes) {
-                    return TFault{tagLine, QStringLiteral("un elemento tiene más de %1 atributos").arg(MaxAttributes)};
-                } else if (c == 'x' && all.sliced(i).startsWith("xmlns") && ++declarations > MaxNamespaces) {
-                    return TFault{
-                        line, QStringLiteral("el archivo declara más de %1 espacios de nombres").arg(MaxNamespaces)};
-                }
-            }
-        }
-    }
-    return std::nullopt;
-}
 
 class TGraphMLParser {
 public:
@@ -547,7 +482,7 @@ std::optional<TBoardStory> ReadGraphML(QIODevice& device, const QString& fileNam
     if (bytes.size() > MaxFileBytes)
         return refuse(0, tooBig);
 
-    if (const std::optional<TFault> fault = Prescreen(bytes))
+    if (const std::optional<TPrescreenFault> fault = PrescreenGraphML(bytes))
         return refuse(fault->Line, fault->Reason);
 
     TGraphMLParser parser(bytes);

@@ -213,7 +213,11 @@ TEST_P(MidDragTest, ACommandDuringALinkDragEndsItAndLeavesNoBand)
 
 INSTANTIATE_TEST_SUITE_P(Commands, MidDragTest,
                          testing::Values(TMidDragCommand::Route, TMidDragCommand::About, TMidDragCommand::ContextMenu,
-                                         TMidDragCommand::Undo, TMidDragCommand::SaveGraph));
+                                         TMidDragCommand::Undo, TMidDragCommand::SaveGraph),
+                         [](const testing::TestParamInfo<TMidDragCommand>& info) {
+                             const char* const names[] = {"Route", "About", "ContextMenu", "Undo", "SaveGraph"};
+                             return std::string(names[int(info.param)]);
+                         });
 
 TEST_F(EditingTest, ACommandDuringAMovePutsTheNodeBack)
 {

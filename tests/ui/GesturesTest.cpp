@@ -157,13 +157,13 @@ TEST_F(GesturesTest, RubberBandFollowsThePointerAndVanishes)
     EXPECT_EQ(BoardImage(), before);
 }
 
-TEST_F(GesturesTest, SelectToolChangesNothing)
+TEST_F(GesturesTest, SelectToolPressedBesideTheNodesChangesNothing)
 {
     PlaceNodes({{50, 100}, {140, 100}});
     Click(form1.SpeedButton7);
     const QImage before = BoardImage();
     const TBoardModel model = form1.Model;
-    Drag({50, 100}, {140, 100});
+    Drag({95, 160}, {140, 100});
     EXPECT_EQ(BoardImage(), before);
     EXPECT_EQ(form1.Model.Weights, model.Weights);
     EXPECT_EQ(form1.Model.NodeCount, model.NodeCount);

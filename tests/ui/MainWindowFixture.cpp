@@ -131,6 +131,11 @@ QString MainWindowTest::Listing() const { return form1.Memo1->toPlainText(); }
 
 QStringList MainWindowTest::ContextMenu(TPoint p, const QString& text)
 {
+    return ContextMenuOf(form1.Image, QPoint(p.X, p.Y), text);
+}
+
+QStringList MainWindowTest::ContextMenuOf(QWidget* widget, QPoint p, const QString& text)
+{
     QStringList items;
     OnNextPopup([&](QMenu* menu) {
         QAction* chosen = nullptr;
@@ -152,9 +157,8 @@ QStringList MainWindowTest::ContextMenu(TPoint p, const QString& text)
         }
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
     });
-    const QPoint at(p.X, p.Y);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form1.Image->mapToGlobal(at));
-    QApplication::sendEvent(form1.Image, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, p, widget->mapToGlobal(p));
+    QApplication::sendEvent(widget, &event);
     EXPECT_TRUE(ModalWasAnswered()) << "no context menu";
     return items;
 }

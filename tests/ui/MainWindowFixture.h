@@ -47,9 +47,12 @@ protected:
     // expected came and went.
     bool ModalWasAnswered();
 
-    // Opens the context menu at p on the board and clicks its item named text;
-    // the test fails when there is none. Returns the texts of all its items.
+    // Opens the context menu at p on the board and clicks its item named text,
+    // or closes it when text is empty; the test fails when there is no such
+    // item. Returns the texts of all its items.
     QStringList ContextMenu(TPoint p, const QString& text = {});
+    // The same for the context menu of widget at p, in its own coordinates.
+    QStringList ContextMenuOf(QWidget* widget, QPoint p, const QString& text = {});
     // Presses the keys of a shortcut on the main window.
     void Shortcut(const QKeySequence& keys);
 

@@ -4,12 +4,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -134,15 +132,7 @@ TEST_F(AboutCommandTest, FromTheButton)
 
 TEST_F(AboutCommandTest, FromTheContextMenu)
 {
-    ExpectCentredAbout([&] {
-        // The menu itself is a popup: choose its one item as a person would.
-        QTimer::singleShot(0, [] {
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
-        });
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(250, 20), form1.mapToGlobal(QPoint(250, 20)));
-        QApplication::sendEvent(form1.Panel1, &menu);
-    });
+    ExpectCentredAbout([&] { ContextMenuOf(form1.Panel1, QPoint(250, 20), QStringLiteral("Acerca de")); });
 }
 
 TEST_F(AboutCommandTest, FromTheHelpKey)
