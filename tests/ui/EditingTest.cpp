@@ -161,6 +161,12 @@ TEST_F(EditingTest, ContextMenusOfferWhatLiesUnderThePointer)
 
 enum class TMidDragCommand { Route, About, ContextMenu, Undo, SaveGraph };
 
+std::string MidDragCommandName(const testing::TestParamInfo<TMidDragCommand>& info)
+{
+    const char* const names[] = {"Route", "About", "ContextMenu", "Undo", "SaveGraph"};
+    return names[int(info.param)];
+}
+
 class MidDragTest : public EditingTest, public testing::WithParamInterface<TMidDragCommand> {
 protected:
     void Run(TMidDragCommand command)
@@ -214,10 +220,7 @@ TEST_P(MidDragTest, ACommandDuringALinkDragEndsItAndLeavesNoBand)
 INSTANTIATE_TEST_SUITE_P(Commands, MidDragTest,
                          testing::Values(TMidDragCommand::Route, TMidDragCommand::About, TMidDragCommand::ContextMenu,
                                          TMidDragCommand::Undo, TMidDragCommand::SaveGraph),
-                         [](const testing::TestParamInfo<TMidDragCommand>& info) {
-                             const char* const names[] = {"Route", "About", "ContextMenu", "Undo", "SaveGraph"};
-                             return std::string(names[int(info.param)]);
-                         });
+                         MidDragCommandName);
 
 TEST_F(EditingTest, ACommandDuringAMovePutsTheNodeBack)
 {
