@@ -1,15 +1,29 @@
-// Program entry: the application object, Spanish for Qt's own texts, and the three windows.
+// Program entry: the command line, then either a run without a window or the
+// application object, Spanish for Qt's own texts, and the three windows.
+#include "HeadlessRun.h"
+#include "QtTexts.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
+    // Read before any application object exists, which the request decides.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString fault;
+    const std::optional<TCommandRequest> request = ParseCommandLine(arguments, fault);
+    if (!request) {
+        QTextStream err(stderr);
+        return ReportFault(err, fault);
+    }
+    if (request->Mode != TCommandRequest::TMode::Window)
+        return RunHeadlessProgram(argc, argv, *request);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nodalia"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nodalia"));
@@ -23,9 +37,7 @@ int main(int argc, char* argv[])
     // The interface is Spanish, so the file dialog, message box buttons and
     // text menus that Qt draws are too.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    InstallQtSpanish(qtTexts);
 
     TForm1 form1;
     TForm2 form2(form1.LinkWeight, &form1);

@@ -7,10 +7,12 @@ NODALIA_RUN_PACKAGES=(
     qt6-base-dev qt6-translations-l10n qt6-wayland
     fonts-liberation2
 )
-# Tests, benchmarks and the start-up check under a virtual X server.
+# Tests, benchmarks, the start-up check under a virtual X server, and NetworkX
+# for the graph-file exchange test (run by Debian's own /usr/bin/python3).
 NODALIA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libboost-dev
     xvfb xauth x11-utils xdotool
+    python3-networkx
 )
 
 nodalia_install_packages() {

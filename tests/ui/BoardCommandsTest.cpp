@@ -1,3 +1,4 @@
+#include "BmpHeader.h"
 #include "BoardImages.h"
 #include "MainWindowFixture.h"
 
@@ -12,8 +13,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-
-#include <cstring>
 
 namespace {
 
@@ -180,30 +179,6 @@ TEST_F(BoardCommandsTest, NewGraphReturnsToTheStartUpState)
     EXPECT_EQ(form1.Model.NodeCount, 0);
     EXPECT_TRUE(form1.Model.EndFollowsLast);
     EXPECT_EQ(form1.Model.Weights[1][2], NoLink);
-}
-
-// What a BMP file's headers say.
-struct TBmpHeader {
-    bool isBmp = false;
-    int width = 0, height = 0, bitsPerPixel = 0, infoSize = 0;
-};
-
-TBmpHeader ReadBmpHeader(const QByteArray& data)
-{
-    TBmpHeader header;
-    auto le32 = [&](int at) {
-        std::int32_t v;
-        std::memcpy(&v, data.constData() + at, 4);
-        return v;
-    };
-    if (data.size() < 54 || !data.startsWith("BM"))
-        return header;
-    header.isBmp = true;
-    header.infoSize = le32(14);
-    header.width = le32(18);
-    header.height = le32(22);
-    header.bitsPerPixel = static_cast<unsigned char>(data[28]) | static_cast<unsigned char>(data[29]) << 8;
-    return header;
 }
 
 TEST_F(BoardCommandsTest, SavesTheBoardAsA24BitBmpWhateverTheName)

@@ -1,0 +1,155 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                    QStringLiteral("Muestra esta ayuda y termina."));
+const QCommandLineOption VersionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                       QStringLiteral("Muestra la versión y termina."));
+const QCommandLineOption RouteOption(QStringLiteral("route"),
+                                     QStringLiteral("Escribe la ruta más corta del grafo, nodo a nodo, y su "
+                                                    "distancia, sin abrir la ventana."));
+const QCommandLineOption FromOption(QStringLiteral("from"),
+                                    QStringLiteral("Con --route, empieza en el nodo N en vez del nodo de "
+                                                   "inicio del archivo."),
+                                    QStringLiteral("N"));
+const QCommandLineOption ToOption(QStringLiteral("to"),
+                                  QStringLiteral("Con --route, termina en el nodo M en vez del nodo de fin "
+                                                 "del archivo."),
+                                  QStringLiteral("M"));
+const QCommandLineOption PictureOption(QStringLiteral("picture"),
+                                       QStringLiteral("Guarda el dibujo del tablero como BMP de 24 bits, sin "
+                                                      "abrir la ventana; con --route, con la ruta pintada."),
+                                       QStringLiteral("IMAGEN.bmp"));
+
+void AddOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Dibuja un grafo con pesos y busca la ruta más corta."));
+    parser.addOptions({HelpOption, VersionOption, RouteOption, FromOption, ToOption, PictureOption});
+    parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
+                                 QStringLiteral("El grafo, en GraphML. Sin --route ni --picture se abre en la "
+                                                "ventana."),
+                                 QStringLiteral("[ARCHIVO]"));
+}
+
+QString LongName(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().constLast(); }
+
+QString MissingValue(const QString& option) { return QStringLiteral("falta el valor de %1").arg(option); }
+
+bool TakesValue(const QString& name)
+{
+    for (const QCommandLineOption* option : {&FromOption, &ToOption, &PictureOption}) {
+        if (option->names().contains(name))
+            return true;
+    }
+    return false;
+}
+
+// The parser drops the dashes; a name of more than one letter always had two.
+QString AsTyped(const QString& name, const QStringList& arguments)
+{
+    const QString longForm = QStringLiteral("--") + name;
+    for (const QString& argument : arguments) {
+        if (argument == longForm || argument.startsWith(longForm + QLatin1Char('=')))
+            return longForm;
+    }
+    return QStringLiteral("-") + name;
+}
+
+// Besides unknown options the parser finds only two faults: a value given to
+// a flag (--route=3), and a value option given last, with no value after it.
+QString ParseFault(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("opción desconocida: %1").arg(AsTyped(unknown.constFirst(), arguments));
+    for (const QString& argument : arguments) {
+        if (argument == QStringLiteral("--"))
+            break;
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (name.startsWith(QStringLiteral("--")) && name != argument && !TakesValue(name.mid(2)))
+            return QStringLiteral("%1 no lleva valor").arg(name);
+    }
+    return MissingValue(arguments.constLast());
+}
+
+// A node number given for option: a whole number from 1 on.
+std::optional<int> NodeNumber(const QCommandLineParser& parser, const QCommandLineOption& option, QString& error)
+{
+    if (!parser.isSet(option))
+        return NoNode;
+    const QString name = LongName(option);
+    const QString value = parser.value(option);
+    bool isNumber = false;
+    const int n = value.toInt(&isNumber);
+    if (value.isEmpty())
+        error = MissingValue(name);
+    else if (!isNumber || n < 1)
+        error = QStringLiteral("%1 %2 no es un número de nodo (1, 2, 3…)").arg(name, value);
+    else if (!parser.isSet(RouteOption))
+        error = QStringLiteral("%1 solo vale con --route").arg(name);
+    else
+        return n;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QString& error)
+{
+    QCommandLineParser parser;
+    AddOptions(parser);
+    if (!parser.parse(arguments)) {
+        error = ParseFault(parser, arguments);
+        return std::nullopt;
+    }
+
+    TCommandRequest request;
+    if (parser.isSet(HelpOption)) {
+        request.Mode = TCommandRequest::TMode::Help;
+        return request;
+    }
+    if (parser.isSet(VersionOption)) {
+        request.Mode = TCommandRequest::TMode::Version;
+        return request;
+    }
+
+    const std::optional<int> from = NodeNumber(parser, FromOption, error);
+    if (!from)
+        return std::nullopt;
+    const std::optional<int> to = NodeNumber(parser, ToOption, error);
+    if (!to)
+        return std::nullopt;
+    request.From = *from;
+    request.To = *to;
+    request.Route = parser.isSet(RouteOption);
+    request.Picture = parser.value(PictureOption);
+    if (parser.isSet(PictureOption) && request.Picture.isEmpty()) {
+        error = MissingValue(LongName(PictureOption));
+        return std::nullopt;
+    }
+    if (request.Route || parser.isSet(PictureOption))
+        request.Mode = TCommandRequest::TMode::Headless;
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        error = QStringLiteral("sobra «%1»: se abre un solo archivo").arg(files.at(1));
+        return std::nullopt;
+    }
+    if (!files.isEmpty())
+        request.File = files.constFirst();
+    else if (request.Mode == TCommandRequest::TMode::Headless) {
+        error = QStringLiteral("falta el archivo del grafo");
+        return std::nullopt;
+    }
+    return request;
+}
+
+QString CommandLineHelp()
+{
+    QCommandLineParser parser;
+    AddOptions(parser);
+    return parser.helpText();
+}

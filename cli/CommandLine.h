@@ -1,0 +1,32 @@
+// What the command line asks for, read from the program's arguments.
+#pragma once
+
+#include "disktrat.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// The file is named, not read: whether --from and --to are nodes of it is
+// for the run to find out. From and To are NoNode when not given.
+struct TCommandRequest {
+    enum class TMode : std::uint8_t { Window, Help, Version, Headless };
+
+    TMode Mode = TMode::Window;
+    QString File;  // empty when none was given: the empty window, help, version
+    bool Route = false;
+    int From = NoNode;
+    int To = NoNode;
+    QString Picture;  // where to write the board picture; empty when not asked
+
+    friend bool operator==(const TCommandRequest&, const TCommandRequest&) = default;
+};
+
+// arguments as the program got them, the program's own name first. On a
+// fault, nullopt and error says what was wrong, in Spanish, in lower case.
+std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QString& error);
+
+// What --help prints.
+QString CommandLineHelp();

@@ -1,0 +1,122 @@
+#include "HeadlessRun.h"
+
+#include "BoardFile.h"
+#include "BoardImages.h"
+#include "BoardPainter.h"
+#include "BoardRecomposer.h"
+#include "GraphMLReader.h"
+#include "QtTexts.h"
+#include "RouteListing.h"
+
+#include <QGuiApplication>
+
+#include <cassert>
+#include <memory>
+
+namespace {
+
+// n, when given for option, must be a node of the file.
+bool CheckNode(const char* option, int n, const TBoardModel& model, const QString& file, QTextStream& err)
+{
+    if (n == NoNode || n <= model.NodeCount)
+        return true;
+    const QString where = model.NodeCount == 0
+                              ? QStringLiteral("«%1» no tiene nodos").arg(file)
+                              : QStringLiteral("los nodos de «%1» van del 1 al %2").arg(file).arg(model.NodeCount);
+    ReportFault(err, QStringLiteral("%1 %2 no es un nodo del grafo: %3").arg(QLatin1String(option)).arg(n).arg(where));
+    return false;
+}
+
+// The listing as the window shows it, a line per item, then the total.
+void WriteRoute(const TBoardModel& model, QTextStream& out)
+{
+    QString listing = QString::fromStdString(RouteListing(model.Route, model.Weights));
+    listing.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out << listing << "\nDistancia: " << model.Route.Cost << '\n';
+}
+
+// The board as the window shows it after opening the file, and after a
+// route search that found a route when withRoute.
+TBitmap BoardPicture(const TBoardStory& story, const TBoardModel& model, bool withRoute)
+{
+    TBitmap picture = RecomposeBoard(story);
+    if (withRoute) {
+        TCanvas canvas(picture);
+        const TBitmap ball = LoadBallBitmap();
+        const TBitmap routeBall = LoadRouteBallBitmap();
+        // Lines are painted only with the connect tool, as the route command sets it.
+        const TToolMode connect = tlConnect;
+        TBoardPainter(model, connect, canvas, ball, routeBall).PaintRoute(model.Route);
+    }
+    return picture;
+}
+
+}  // namespace
+
+int ReportFault(QTextStream& err, const QString& text)
+{
+    err << "nodalia: " << text << '\n';
+    return ExitFault;
+}
+
+int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& err)
+{
+    assert(request.Mode != TCommandRequest::TMode::Window);
+    if (request.Mode == TCommandRequest::TMode::Help) {
+        out << CommandLineHelp();
+        return ExitDone;
+    }
+    if (request.Mode == TCommandRequest::TMode::Version) {
+        out << "nodalia " << NODALIA_VERSION << '\n';
+        return ExitDone;
+    }
+
+    TGraphFileError fileError;
+    const std::optional<TBoardStory> story = ReadGraphFile(request.File, fileError);
+    if (!story)
+        return ReportFault(err, fileError.Text());
+    TBoardModel model;
+    model.Replay(*story);
+    if (!CheckNode("--from", request.From, model, request.File, err)
+        || !CheckNode("--to", request.To, model, request.File, err))
+        return ExitFault;
+    if (request.From != NoNode)
+        model.PickStart(request.From);
+    if (request.To != NoNode)
+        model.PickEnd(request.To);
+
+    bool found = false;
+    if (request.Route) {
+        ShortestRoute(model.Weights, model.Route, model.StartNode, model.EndNode, model.NodeCount);
+        found = RouteFound(model.Route, model.StartNode, model.EndNode);
+        if (found)
+            WriteRoute(model, out);
+        else
+            out << "Nodos no conectados\n";
+    }
+    if (!request.Picture.isEmpty()) {
+        const TBitmap picture = BoardPicture(*story, model, found);
+        if (const auto failure = SaveBoardPicture(picture.Image(), request.Picture))
+            return ReportFault(
+                err, QStringLiteral("no se pudo guardar la imagen en «%1»: %2").arg(request.Picture, *failure));
+    }
+    return request.Route && !found ? ExitNoRoute : ExitDone;
+}
+
+int RunHeadlessProgram(int& argc, char** argv, const TCommandRequest& request)
+{
+    std::unique_ptr<QCoreApplication> app;
+    if (request.Picture.isEmpty()) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        // Painting needs fonts, which need a platform, but never a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("nodalia"));
+    QTranslator qtTexts;
+    InstallQtSpanish(qtTexts);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return RunHeadless(request, out, err);
+}

@@ -1,0 +1,22 @@
+// The command line's runs without a window: help, version, route and picture.
+#pragma once
+
+#include "CommandLine.h"
+
+#include <QTextStream>
+
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitNoRoute = 1;  // --route found the ends not connected
+inline constexpr int ExitFault = 2;  // a bad command line, file or picture
+
+// Writes "nodalia: text" as a line to err and gives ExitFault.
+int ReportFault(QTextStream& err, const QString& text);
+
+// Does what request asks (any mode but the window) and gives the exit status.
+// Answers go to out, faults to err. A picture needs a QGuiApplication.
+int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& err);
+
+// RunHeadless as the whole program: the application object (on the offscreen
+// platform when a picture is painted, so no display is needed), Qt's Spanish
+// texts, and the standard streams.
+int RunHeadlessProgram(int& argc, char** argv, const TCommandRequest& request);

@@ -1,0 +1,11 @@
+#include "QtTexts.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+void InstallQtSpanish(QTranslator& texts)
+{
+    if (texts.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&texts);
+}
