@@ -44,5 +44,7 @@ int main(int argc, char* argv[])
     TForm3 form3(&form1);
     form1.UseDialogs(form2, form3);
     form1.show();
+    if (!request->File.isEmpty())
+        form1.OpenGraphFile(request->File);
     return QApplication::exec();
 }

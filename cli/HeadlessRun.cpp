@@ -1,8 +1,6 @@
 #include "HeadlessRun.h"
 
 #include "BoardFile.h"
-#include "BoardImages.h"
-#include "BoardPainter.h"
 #include "BoardRecomposer.h"
 #include "GraphMLReader.h"
 #include "QtTexts.h"
@@ -33,22 +31,6 @@ void WriteRoute(const TBoardModel& model, QTextStream& out)
     QString listing = QString::fromStdString(RouteListing(model.Route, model.Weights));
     listing.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     out << listing << "\nDistancia: " << model.Route.Cost << '\n';
-}
-
-// The board as the window shows it after opening the file, and after a
-// route search that found a route when withRoute.
-TBitmap BoardPicture(const TBoardStory& story, const TBoardModel& model, bool withRoute)
-{
-    TBitmap picture = RecomposeBoard(story);
-    if (withRoute) {
-        TCanvas canvas(picture);
-        const TBitmap ball = LoadBallBitmap();
-        const TBitmap routeBall = LoadRouteBallBitmap();
-        // Lines are painted only with the connect tool, as the route command sets it.
-        const TToolMode connect = tlConnect;
-        TBoardPainter(model, connect, canvas, ball, routeBall).PaintRoute(model.Route);
-    }
-    return picture;
 }
 
 }  // namespace
@@ -95,7 +77,9 @@ int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& e
             out << "Nodos no conectados\n";
     }
     if (!request.Picture.isEmpty()) {
-        const TBitmap picture = BoardPicture(*story, model, found);
+        TBitmap picture = RecomposeBoard(model.Story);
+        if (found)
+            PaintRouteOver(picture, model);
         if (const auto failure = SaveBoardPicture(picture.Image(), request.Picture))
             return ReportFault(
                 err, QStringLiteral("no se pudo guardar la imagen en «%1»: %2").arg(request.Picture, *failure));
