@@ -22,13 +22,16 @@ QRgb PenPixel(TPenMode mode, QRgb pen, QRgb destination)
 // A drawable copy of picture in which the skipped pixels are fully transparent.
 QImage Sprite(const TBitmap& picture, QRgb fontColour, QRgb brushColour)
 {
-    const QImage& source = picture.Image();
+    // Read as 32-bit rows: pixel() per pixel of a palette picture is slow.
+    const QImage source = picture.Image().convertToFormat(QImage::Format_RGB32);
     QImage sprite(source.size(), QImage::Format_ARGB32);
     const QRgb key = picture.TransparentColor();
+    const int width = source.width();
     for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(sprite.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            QRgb pixel = Opaque(source.pixel(x, y));
+        for (int x = 0; x < width; ++x) {
+            QRgb pixel = Opaque(in[x]);
             if (picture.IsTransparent() && pixel == key) {
                 line[x] = 0;
                 continue;
@@ -60,14 +63,17 @@ QRect TCanvas::LineTo(QPoint p)
     // joined end to start never paint a pixel twice.
     QImage& image = target->Image();
     assert(image.depth() == 32);
+    const QRect bounds = image.rect();
+    uchar* const bits = image.bits();  // detached once, not per pixel
+    const qsizetype rowBytes = image.bytesPerLine();
     const int dx = std::abs(p.x() - from.x());
     const int dy = -std::abs(p.y() - from.y());
     const int stepX = from.x() < p.x() ? 1 : -1;
     const int stepY = from.y() < p.y() ? 1 : -1;
     int error = dx + dy;
     for (QPoint at = from; at != p;) {
-        if (image.rect().contains(at)) {
-            auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(at.y())) + at.x();
+        if (bounds.contains(at)) {
+            auto* pixel = reinterpret_cast<QRgb*>(bits + at.y() * rowBytes) + at.x();
             *pixel = PenPixel(PenMode, PenColor, *pixel);
         }
         const int twice = 2 * error;
