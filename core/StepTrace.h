@@ -1,0 +1,33 @@
+// The route search followed step by step: every node's label after each step.
+#pragma once
+
+#include "disktrat.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// A node's label as a labelling table shows it.
+struct TNodeLabel {
+    std::int32_t Dist = NoLink;  // NoLink while the node is unreached
+    int Via = NoNode;            // the node before it on its best path; NoNode for the start
+    bool Settled = false;
+
+    friend bool operator==(const TNodeLabel&, const TNodeLabel&) = default;
+};
+
+// One step of the search: step 0 settles the start and relaxes its links; each
+// later step settles the nearest unsettled reached node (the lowest-numbered
+// among equals) and relaxes its links.
+struct TSearchStep {
+    int Settled = NoNode;
+    // The nodes whose labels this step improved, through links from Settled,
+    // in increasing order.
+    std::vector<int> Improved;
+    // Labels[1..n] after the step.
+    std::array<TNodeLabel, MatrixSize + 1> Labels{};
+};
+
+// The steps ShortestRoute takes from start over nodes 1..n, observed as it
+// runs, until no reached node is unsettled. Empty when start is not in 1..n.
+std::vector<TSearchStep> TraceSearch(const TWeightMatrix& weights, int start, int n);
