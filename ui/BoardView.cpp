@@ -27,6 +27,12 @@ void TBoardView::Changed(const QRect& rect)
         update(rect);
 }
 
+void TBoardView::SetOverlay(std::function<void(QPainter&)> paint)
+{
+    overlay = std::move(paint);
+    update();
+}
+
 void TBoardView::paintEvent(QPaintEvent*)
 {
     // Qt clips to the changed area. Drawing the whole picture unsmoothed
@@ -34,6 +40,8 @@ void TBoardView::paintEvent(QPaintEvent*)
     // ratio, fractional ones included, however small the repaint.
     QPainter painter(this);
     painter.drawImage(rect(), picture);
+    if (overlay)
+        overlay(painter);
 }
 
 void TBoardView::mousePressEvent(QMouseEvent* event)

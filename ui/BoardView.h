@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // Repaints only what it is told changed. Qt keeps the pointer with the view
 // for a whole drag, so moves and the release outside the board still arrive,
 // in board coordinates.
@@ -17,6 +19,9 @@ public:
 
     // The picture changed inside rect (board pixels); empty means nothing.
     void Changed(const QRect& rect);
+    // Drawn over the picture on screen after it, in board pixels; the
+    // picture itself is never touched. Empty for none.
+    void SetOverlay(std::function<void(QPainter&)> paint);
 
 signals:
     void Pressed(TPoint p);
@@ -31,4 +36,5 @@ protected:
 
 private:
     const QImage& picture;
+    std::function<void(QPainter&)> overlay;
 };

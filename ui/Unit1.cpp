@@ -82,6 +82,7 @@ void TForm1::ResetBoard()
     ToolMode = tlSelect;
     ShowNode(lblEmpiezo, NoNode);
     ShowNode(lblFin, NoNode);
+    RestartSteps();
 }
 
 void TForm1::CenterOnMain(QWidget& dialog) const

@@ -24,6 +24,7 @@ class QUndoStack;
 class TBoardView;
 class TForm2;
 class TForm3;
+class TStepWindow;
 
 // Commands that open the About box; they arrive from the window's context
 // menu (cmAboutMain) and from the Help key (cmAboutApp).
@@ -71,6 +72,10 @@ public:
     QAction* actSaveGraphAs = nullptr;
     QAction* actUndo = nullptr;
     QAction* actRedo = nullptr;
+    QAction* actStepByStep = nullptr;
+
+    // Made when first asked for.
+    TStepWindow* StepWindow = nullptr;
 
     // Controls, named after their role on the window.
     QFrame* Panel1 = nullptr;
@@ -146,6 +151,12 @@ private:
     void DeleteNode(int n);
     void DeleteLink(TLinkEnds link);
     void ChangeWeight(TLinkEnds link);
+
+    // The search step by step, in its own window and marked over the board.
+    void ShowStepWindow();
+    void RestartSteps();
+    void ShowStepMarks();
+    TPathRec stepRoute;
 
     // Graph files.
     void OpenGraph();

@@ -30,6 +30,7 @@ void TForm1::Record(const QString& text, TBoardState before, TBoardState after)
     UndoStack->push(new TBoardCommand(text, std::move(before), std::move(after),
                                       [this](const TBoardState& state) { ShowState(state); },
                                       TBoardCommand::TFirstRedo::AlreadyDone));
+    RestartSteps();
 }
 
 void TForm1::Perform(const QString& text, TBoardState after)
@@ -50,6 +51,7 @@ void TForm1::ShowState(const TBoardState& state)
         GraphFileName = *state.GraphFile;
     ShowRecomposedBoard();
     UpdateTitle();
+    RestartSteps();
 }
 
 void TForm1::ShowRecomposedBoard()

@@ -31,12 +31,15 @@ void TForm1::CreateActions()
     actUndo = CommandAction(this, "actUndo", QStringLiteral("Deshacer"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     actRedo = CommandAction(this, "actRedo", QStringLiteral("Rehacer"),
                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    actStepByStep = CommandAction(this, "actStepByStep", QStringLiteral("Paso a paso"),
+                                  {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_T)});
     actUndo->setEnabled(false);
     actRedo->setEnabled(false);
 
     connect(actOpenGraph, &QAction::triggered, this, &TForm1::OpenGraph);
     connect(actSaveGraph, &QAction::triggered, this, &TForm1::SaveGraph);
     connect(actSaveGraphAs, &QAction::triggered, this, &TForm1::SaveGraphAs);
+    connect(actStepByStep, &QAction::triggered, this, &TForm1::ShowStepWindow);
     connect(actUndo, &QAction::triggered, this, [this] {
         EndDrag();
         UndoStack->undo();
@@ -68,6 +71,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(actUndo);
     menu.addAction(actRedo);
     menu.addSeparator();
+    menu.addAction(actStepByStep);
     menu.addAction(QStringLiteral("Acerca de"), this, [this] { SystemCommand(cmAboutMain); });
     menu.exec(event->globalPos());
 }

@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+
 inline void PrintTo(const TStoryStep& step, std::ostream* out)
 {
     switch (step.Kind) {

@@ -166,9 +166,9 @@ QStringList MainWindowTest::ContextMenuOf(QWidget* widget, QPoint p, const QStri
 void MainWindowTest::Shortcut(const QKeySequence& keys)
 {
     // The offscreen platform has no window manager to give the window back
-    // its activation after a dialog; shortcuts need it.
-    form1.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form1));
+    // its activation after a dialog or another window; shortcuts need it.
+    QApplication::setActiveWindow(&form1);
+    EXPECT_EQ(QApplication::activeWindow(), &form1);
     const QKeyCombination key = keys[0];
     QTest::keyClick(&form1, key.key(), key.keyboardModifiers());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BoardView.h"
+#include "QtPrinters.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"

@@ -1,0 +1,178 @@
+#include "MainWindowFixture.h"
+#include "StepWindow.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// Nodes 1, 2, 3 linked 1-2 (13) and 2-3 (18); start 1, end 3.
+class StepWindowTest : public MainWindowTest {
+protected:
+    StepWindowTest() { DrawThreeNodeChain(); }
+
+    TStepWindow& Open()
+    {
+        Shortcut(QKeySequence(Qt::Key_F5));
+        EXPECT_NE(form1.StepWindow, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form1.StepWindow));
+        return *form1.StepWindow;
+    }
+
+    // Presses key in the step window, as its user would.
+    void Key(TStepWindow& window, Qt::Key key)
+    {
+        QApplication::setActiveWindow(&window);
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+        QTest::keyClick(&window, key);
+    }
+
+    static QStringList Row(const TStepWindow& window, int row)
+    {
+        QStringList cells;
+        for (int column = 0; column < window.Table->columnCount(); ++column)
+            cells << window.Table->item(row, column)->text();
+        return cells;
+    }
+
+    static int CurrentRow(const TStepWindow& window)
+    {
+        const QList<QTableWidgetSelectionRange> selected = window.Table->selectedRanges();
+        return selected.size() == 1 && selected[0].rowCount() == 1 ? selected[0].topRow() : -1;
+    }
+
+    QImage OnScreen() const { return form1.Image->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(StepWindowTest, OpensOnTheLabellingTableOfTheSearch)
+{
+    TStepWindow& window = Open();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Paso a paso"));
+    EXPECT_TRUE(window.Table->isVisible());
+    ASSERT_EQ(window.Table->rowCount(), 3);
+    ASSERT_EQ(window.Table->columnCount(), 4);
+    EXPECT_EQ(Row(window, 0), (QStringList{"1", "0 (–) *", "13 (1)", "∞"}));
+    EXPECT_EQ(Row(window, 1), (QStringList{"2", "0 (–) *", "13 (1) *", "31 (2)"}));
+    EXPECT_EQ(Row(window, 2), (QStringList{"3", "0 (–) *", "13 (1) *", "31 (2) *"}));
+    EXPECT_TRUE(window.Table->item(1, 2)->font().bold()) << "settled cells are bold";
+    EXPECT_FALSE(window.Table->item(1, 3)->font().bold());
+    EXPECT_EQ(CurrentRow(window), 0);
+    EXPECT_EQ(window.Code->currentRow(), 0);
+}
+
+TEST_F(StepWindowTest, ButtonsAndKeysStepForwardAndBack)
+{
+    TStepWindow& window = Open();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int row;
+    };
+    const Case cases[] = {
+        {"Siguiente", [&] { Click(window.Next); }, 1},
+        {"right arrow", [&] { Key(window, Qt::Key_Right); }, 2},
+        {"right arrow at the end", [&] { Key(window, Qt::Key_Right); }, 2},
+        {"left arrow", [&] { Key(window, Qt::Key_Left); }, 1},
+        {"Anterior", [&] { Click(window.Previous); }, 0},
+        {"Final", [&] { Click(window.Last); }, 2},
+        {"Home", [&] { Key(window, Qt::Key_Home); }, 0},
+        {"End", [&] { Key(window, Qt::Key_End); }, 2},
+        {"Inicio", [&] { Click(window.First); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(CurrentRow(window), c.row);
+        EXPECT_EQ(window.Next->isEnabled(), c.row < 2);
+        EXPECT_EQ(window.Previous->isEnabled(), c.row > 0);
+    }
+    Click(window.Next);
+    EXPECT_EQ(window.Code->currentRow(), 4) << "step 1 relaxes 2-3";
+}
+
+TEST_F(StepWindowTest, PlayRunsToTheLastStepAndSpaceToggles)
+{
+    TStepWindow& window = Open();
+    window.Speed->setValue(window.Speed->maximum());
+    Click(window.Play);
+    EXPECT_EQ(window.Play->text(), QStringLiteral("Pausa"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CurrentRow(window) == 2; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Play->text() == QStringLiteral("Reproducir"); }, 1000));
+
+    Key(window, Qt::Key_Space);
+    EXPECT_EQ(CurrentRow(window), 0) << "playing again starts over";
+    EXPECT_EQ(window.Play->text(), QStringLiteral("Pausa"));
+    Key(window, Qt::Key_Space);
+    EXPECT_EQ(window.Play->text(), QStringLiteral("Reproducir"));
+    const int paused = CurrentRow(window);
+    QTest::qWait(400);
+    EXPECT_EQ(CurrentRow(window), paused) << "paused";
+}
+
+TEST_F(StepWindowTest, EveryChangeOfTheBoardStartsTheStepsAnew)
+{
+    TStepWindow& window = Open();
+    Click(window.Last);
+    PlaceNodes({{280, 280}});
+    EXPECT_EQ(window.Table->columnCount(), 5);
+    EXPECT_EQ(CurrentRow(window), 0);
+    EXPECT_EQ(window.Table->item(0, 4)->text(), QStringLiteral("∞"));
+
+    Click(window.Last);
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(window.Table->columnCount(), 4);
+    EXPECT_EQ(CurrentRow(window), 0);
+
+    ContextMenu({100, 60}, QStringLiteral("Borrar enlace"));
+    EXPECT_EQ(Row(window, 0), (QStringList{"1", "0 (–) *", "∞", "∞"}));
+    EXPECT_EQ(window.Table->rowCount(), 1) << "nothing else is reached";
+
+    Click(form1.SpeedButton6);
+    EXPECT_TRUE(window.Hint->isVisible()) << "no start or end: a hint instead of the table";
+    EXPECT_FALSE(window.Table->isVisible());
+    EXPECT_FALSE(window.Play->isEnabled());
+}
+
+TEST_F(StepWindowTest, CopyTableGivesRowsForASpreadsheet)
+{
+    TStepWindow& window = Open();
+    Click(window.CopyTable);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Paso\tFijado\t1\t2\t3\n"
+                                                                   "0\t1\t0 (–) *\t13 (1)\t∞\n"
+                                                                   "1\t2\t0 (–) *\t13 (1) *\t31 (2)\n"
+                                                                   "2\t3\t0 (–) *\t13 (1) *\t31 (2) *\n"));
+}
+
+TEST_F(StepWindowTest, MarksShowOverTheBoardButNeverInTheSavedPicture)
+{
+    QTemporaryDir folder;
+    const auto save = [&](const char* name) {
+        OnNextFileDialog(folder.filePath(QLatin1String(name)));
+        Click(form1.btnGuardarGrafo);
+        EXPECT_TRUE(ModalWasAnswered());
+        QFile file(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray without = save("sin.bmp");
+    EXPECT_EQ(OnScreen(), BoardImage());
+
+    TStepWindow& window = Open();
+    Click(window.Last);
+    EXPECT_NE(OnScreen(), BoardImage()) << "the marks show";
+    EXPECT_EQ(OnScreen().pixel(40 - 13, 60), qRgb(0, 114, 178)) << "node 1 is marked settled";
+    const QByteArray with = save("con.bmp");
+    EXPECT_EQ(with, without);
+
+    window.close();
+    EXPECT_EQ(OnScreen(), BoardImage()) << "closing the window takes the marks away";
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include "StepWindow.h"
+
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList CodeLines{
+    QStringLiteral("Inicio: fijar el nodo de empiezo, d = 0; los demás, ∞"),
+    QStringLiteral("Mientras quede un nodo alcanzado sin fijar:"),
+    QStringLiteral("    u = el nodo sin fijar de menor d; fijar u"),
+    QStringLiteral("    para cada enlace u–v con d(u) + peso < d(v):"),
+    QStringLiteral("        d(v) = d(u) + peso; anterior(v) = u"),
+};
+constexpr int StartLine = 0;
+constexpr int SettleLine = 2;
+constexpr int RelaxLine = 4;
+
+// Playing waits this long between steps at speed s, 1 (slow) to 10 (fast).
+int PlayInterval(int speed) { return 2200 - 200 * speed; }
+
+// "∞" while unreached, else "d (p)", p "–" for the start, " *" once settled.
+QString CellText(const TNodeLabel& label)
+{
+    if (label.Dist == NoLink)
+        return QStringLiteral("∞");
+    const QString via = label.Via == NoNode ? QStringLiteral("–") : QString::number(label.Via);
+    return QStringLiteral("%1 (%2)%3").arg(label.Dist).arg(via, label.Settled ? QStringLiteral(" *") : QString());
+}
+
+QPushButton* StepButton(QWidget* parent, const char* name, const QString& text, const QString& keys)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(keys);
+    return button;
+}
+
+}  // namespace
+
+TStepWindow::TStepWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("StepWindow"));
+    setWindowTitle(QStringLiteral("Paso a paso"));
+    CreateControls();
+
+    player = new QTimer(this);
+    connect(player, &QTimer::timeout, this, &TStepWindow::PlayNext);
+    connect(First, &QPushButton::clicked, this, [this] { ShowStep(0); });
+    connect(Previous, &QPushButton::clicked, this, [this] { ShowStep(current - 1); });
+    connect(Next, &QPushButton::clicked, this, [this] { ShowStep(current + 1); });
+    connect(Last, &QPushButton::clicked, this, [this] { ShowStep(int(steps.size()) - 1); });
+    connect(Play, &QPushButton::clicked, this, &TStepWindow::TogglePlay);
+    connect(Speed, &QSlider::valueChanged, this, [this](int speed) { player->setInterval(PlayInterval(speed)); });
+    connect(CopyTable, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(TableText()); });
+
+    const std::pair<QKeySequence, QPushButton*> keys[] = {
+        {Qt::Key_Home, First}, {Qt::Key_Left, Previous}, {Qt::Key_Right, Next}, {Qt::Key_End, Last}, {Qt::Key_Space, Play},
+    };
+    for (const auto& [key, button] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, button, &QPushButton::click);
+}
+
+void TStepWindow::CreateControls()
+{
+    Table = new QTableWidget(this);
+    Table->setObjectName(QStringLiteral("StepTable"));
+    Table->setAccessibleName(QStringLiteral("Tabla de etiquetas"));
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The window's keys step through the table; the table never takes them.
+    Table->setFocusPolicy(Qt::NoFocus);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    Hint = new QLabel(QStringLiteral("Elija un nodo de empiezo y uno de fin para seguir la búsqueda paso a paso."), this);
+    Hint->setObjectName(QStringLiteral("StepHint"));
+    Hint->setAlignment(Qt::AlignCenter);
+    Hint->setWordWrap(true);
+
+    pages = new QStackedWidget(this);
+    pages->addWidget(Table);
+    pages->addWidget(Hint);
+
+    Code = new QListWidget(this);
+    Code->setObjectName(QStringLiteral("StepCode"));
+    Code->setAccessibleName(QStringLiteral("Algoritmo"));
+    Code->addItems(CodeLines);
+    Code->setFocusPolicy(Qt::NoFocus);
+    Code->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont mono(QStringLiteral("monospace"));
+    mono.setStyleHint(QFont::Monospace);
+    Code->setFont(mono);
+    Code->setFixedHeight(Code->sizeHintForRow(0) * int(CodeLines.size()) + 2 * Code->frameWidth() + 4);
+
+    First = StepButton(this, "StepFirst", QStringLiteral("Inicio"), QStringLiteral("Inicio (tecla Inicio)"));
+    Previous = StepButton(this, "StepPrevious", QStringLiteral("Anterior"), QStringLiteral("Paso anterior (←)"));
+    Next = StepButton(this, "StepNext", QStringLiteral("Siguiente"), QStringLiteral("Paso siguiente (→)"));
+    Last = StepButton(this, "StepLast", QStringLiteral("Final"), QStringLiteral("Último paso (tecla Fin)"));
+    Play = StepButton(this, "StepPlay", QStringLiteral("Reproducir"), QStringLiteral("Reproducir o pausar (espacio)"));
+    CopyTable = StepButton(this, "StepCopy", QStringLiteral("Copiar tabla"),
+                           QStringLiteral("Copia la tabla para pegarla en una hoja de cálculo"));
+
+    Speed = new QSlider(Qt::Horizontal, this);
+    Speed->setObjectName(QStringLiteral("StepSpeed"));
+    Speed->setAccessibleName(QStringLiteral("Velocidad"));
+    Speed->setRange(1, 10);
+    Speed->setValue(5);
+    auto* speedLabel = new QLabel(QStringLiteral("Velocidad"), this);
+    speedLabel->setBuddy(Speed);
+
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* control : {static_cast<QWidget*>(First), static_cast<QWidget*>(Previous),
+                             static_cast<QWidget*>(Next), static_cast<QWidget*>(Last), static_cast<QWidget*>(Play)})
+        buttons->addWidget(control);
+    buttons->addSpacing(12);
+    buttons->addWidget(speedLabel);
+    buttons->addWidget(Speed);
+    buttons->addStretch();
+    buttons->addWidget(CopyTable);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages, 1);
+    layout->addWidget(Code);
+    layout->addLayout(buttons);
+    resize(640, 420);
+}
+
+void TStepWindow::ShowSearch(std::vector<TSearchStep> newSteps, int newNodeCount, bool hasEnds)
+{
+    StopPlaying();
+    steps = hasEnds ? std::move(newSteps) : std::vector<TSearchStep>{};
+    nodeCount = newNodeCount;
+    pages->setCurrentWidget(steps.empty() ? static_cast<QWidget*>(Hint) : Table);
+    FillTable();
+    current = 0;
+    ShowStep(0);
+}
+
+void TStepWindow::FillTable()
+{
+    Table->clear();
+    Table->setRowCount(int(steps.size()));
+    Table->setColumnCount(nodeCount + 1);
+    QStringList columns{QStringLiteral("Fijado")};
+    for (int n = 1; n <= nodeCount; ++n)
+        columns << QString::number(n);
+    Table->setHorizontalHeaderLabels(columns);
+    QStringList rows;
+    QFont settledFont = Table->font();
+    settledFont.setBold(true);
+    for (int row = 0; row < int(steps.size()); ++row) {
+        const TSearchStep& step = steps[std::size_t(row)];
+        rows << QStringLiteral("Paso %1").arg(row);
+        Table->setItem(row, 0, new QTableWidgetItem(QString::number(step.Settled)));
+        for (int n = 1; n <= nodeCount; ++n) {
+            auto* cell = new QTableWidgetItem(CellText(step.Labels[n]));
+            if (step.Labels[n].Settled)
+                cell->setFont(settledFont);
+            Table->setItem(row, n, cell);
+        }
+    }
+    Table->setVerticalHeaderLabels(rows);
+}
+
+void TStepWindow::ShowStep(int step)
+{
+    const int last = int(steps.size()) - 1;
+    current = std::clamp(step, 0, std::max(last, 0));
+    const bool any = !steps.empty();
+    First->setEnabled(any && current > 0);
+    Previous->setEnabled(any && current > 0);
+    Next->setEnabled(any && current < last);
+    Last->setEnabled(any && current < last);
+    Play->setEnabled(any);
+    CopyTable->setEnabled(any);
+    if (any) {
+        Table->selectRow(current);
+        Table->scrollToItem(Table->item(current, 0));
+        const TSearchStep& shown = steps[std::size_t(current)];
+        Code->setCurrentRow(current == 0 ? StartLine : shown.Improved.empty() ? SettleLine : RelaxLine);
+    } else {
+        Code->clearSelection();
+    }
+    emit StepShown();
+}
+
+const TSearchStep* TStepWindow::Current() const
+{
+    return steps.empty() || !isVisible() ? nullptr : &steps[std::size_t(current)];
+}
+
+bool TStepWindow::AtLastStep() const { return !steps.empty() && current == int(steps.size()) - 1; }
+
+QString TStepWindow::TableText() const
+{
+    QStringList lines;
+    QStringList header{QStringLiteral("Paso"), QStringLiteral("Fijado")};
+    for (int n = 1; n <= nodeCount; ++n)
+        header << QString::number(n);
+    lines << header.join(u'\t');
+    for (std::size_t row = 0; row < steps.size(); ++row) {
+        QStringList cells{QString::number(row), QString::number(steps[row].Settled)};
+        for (int n = 1; n <= nodeCount; ++n)
+            cells << CellText(steps[row].Labels[n]);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+void TStepWindow::TogglePlay()
+{
+    if (player->isActive()) {
+        StopPlaying();
+        return;
+    }
+    if (AtLastStep())
+        ShowStep(0);
+    player->start(PlayInterval(Speed->value()));
+    Play->setText(QStringLiteral("Pausa"));
+}
+
+void TStepWindow::PlayNext()
+{
+    ShowStep(current + 1);
+    if (AtLastStep())
+        StopPlaying();
+}
+
+void TStepWindow::StopPlaying()
+{
+    player->stop();
+    Play->setText(QStringLiteral("Reproducir"));
+}
+
+void TStepWindow::hideEvent(QHideEvent* event)
+{
+    StopPlaying();
+    QWidget::hideEvent(event);
+    emit StepShown();
+}

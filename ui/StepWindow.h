@@ -1,0 +1,67 @@
+// The step window: the route search followed step by step as a labelling table.
+#pragma once
+
+#include "StepTrace.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class QStackedWidget;
+class QTableWidget;
+class QTimer;
+
+// Shows the steps it is given and which of them is current; it runs no search
+// of its own. Beside the main window, never modal.
+class TStepWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TStepWindow(QWidget* parent = nullptr);
+
+    // Starts over at step 0 with the steps of a search over nodeCount nodes;
+    // when the board has no start or no end, shows a hint instead.
+    void ShowSearch(std::vector<TSearchStep> steps, int nodeCount, bool hasEnds);
+
+    // The step shown, or nullptr when there is none.
+    const TSearchStep* Current() const;
+    bool AtLastStep() const;
+    // The table as tab-separated text, a line per step, for a spreadsheet.
+    QString TableText() const;
+
+    QTableWidget* Table = nullptr;
+    QListWidget* Code = nullptr;
+    QLabel* Hint = nullptr;
+    QPushButton* First = nullptr;
+    QPushButton* Previous = nullptr;
+    QPushButton* Next = nullptr;
+    QPushButton* Last = nullptr;
+    QPushButton* Play = nullptr;
+    QSlider* Speed = nullptr;
+    QPushButton* CopyTable = nullptr;
+
+signals:
+    // The current step or the steps changed, or the window was hidden.
+    void StepShown();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void CreateControls();
+    void FillTable();
+    void ShowStep(int step);
+    void TogglePlay();
+    void PlayNext();
+    void StopPlaying();
+
+    std::vector<TSearchStep> steps;
+    int nodeCount = 0;
+    int current = 0;
+    QStackedWidget* pages = nullptr;
+    QTimer* player = nullptr;
+};

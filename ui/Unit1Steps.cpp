@@ -1,0 +1,43 @@
+// The main window's side of the step window: what it is shown, and its marks on the board.
+#include "BoardView.h"
+#include "StepMarks.h"
+#include "StepWindow.h"
+#include "Unit1.h"
+
+void TForm1::ShowStepWindow()
+{
+    EndDrag();
+    if (StepWindow == nullptr) {
+        StepWindow = new TStepWindow(this);
+        connect(StepWindow, &TStepWindow::StepShown, this, &TForm1::ShowStepMarks);
+        // Beside this window, so the board stays in sight.
+        StepWindow->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    StepWindow->show();
+    StepWindow->raise();
+    StepWindow->activateWindow();
+    RestartSteps();
+}
+
+void TForm1::RestartSteps()
+{
+    if (StepWindow == nullptr || !StepWindow->isVisible())
+        return;
+    const bool hasEnds = Model.StartNode != NoNode && Model.EndNode != NoNode;
+    stepRoute = {};
+    ShortestRoute(Model.Weights, stepRoute, Model.StartNode, Model.EndNode, Model.NodeCount);
+    if (!RouteFound(stepRoute, Model.StartNode, Model.EndNode))
+        stepRoute = {};
+    StepWindow->ShowSearch(TraceSearch(Model.Weights, Model.StartNode, Model.NodeCount), Model.NodeCount, hasEnds);
+}
+
+void TForm1::ShowStepMarks()
+{
+    const TSearchStep* step = StepWindow->Current();
+    if (step == nullptr) {
+        Image->SetOverlay({});
+        return;
+    }
+    const TStepMarks marks{*step, StepWindow->AtLastStep() ? stepRoute : TPathRec{}};
+    Image->SetOverlay([this, marks](QPainter& painter) { PaintStepMarks(painter, Model, marks); });
+}
