@@ -1,16 +1,16 @@
 // Route search timings on full-size boards, beside Boost.Graph's Dijkstra when available.
 #include "BoardModel.h"
+#include "StepTrace.h"
 #include "disktrat.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <vector>
 
 #ifdef NODALIA_HAVE_BOOST_GRAPH
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
-
-#include <vector>
 #endif
 
 namespace {
@@ -47,6 +47,17 @@ void BM_ShortestRoute(benchmark::State& state, Shape shape)
 BENCHMARK_CAPTURE(BM_ShortestRoute, complete30, Shape::Complete);
 BENCHMARK_CAPTURE(BM_ShortestRoute, chain30, Shape::Chain);
 BENCHMARK_CAPTURE(BM_ShortestRoute, sparse30, Shape::Sparse);
+
+// The whole step trace: a row of every node's label per settled node.
+void BM_TraceSearch(benchmark::State& state, Shape shape)
+{
+    const TBoardModel board = MakeBoard(shape);
+    for (auto _ : state) {
+        std::vector<TSearchStep> steps = TraceSearch(board.Weights, board.StartNode, board.NodeCount);
+        benchmark::DoNotOptimize(steps.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_TraceSearch, complete30, Shape::Complete);
 
 #ifdef NODALIA_HAVE_BOOST_GRAPH
 using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,

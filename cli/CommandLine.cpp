@@ -11,13 +11,16 @@ const QCommandLineOption VersionOption({QStringLiteral("v"), QStringLiteral("ver
 const QCommandLineOption RouteOption(QStringLiteral("route"),
                                      QStringLiteral("Escribe la ruta más corta del grafo, nodo a nodo, y su "
                                                     "distancia, sin abrir la ventana."));
+const QCommandLineOption TraceOption(QStringLiteral("trace"),
+                                     QStringLiteral("Escribe la tabla de la búsqueda de la ruta, paso a paso, "
+                                                    "en CSV, sin abrir la ventana."));
 const QCommandLineOption FromOption(QStringLiteral("from"),
-                                    QStringLiteral("Con --route, empieza en el nodo N en vez del nodo de "
-                                                   "inicio del archivo."),
+                                    QStringLiteral("Con --route o --trace, empieza en el nodo N en vez del "
+                                                   "nodo de inicio del archivo."),
                                     QStringLiteral("N"));
 const QCommandLineOption ToOption(QStringLiteral("to"),
-                                  QStringLiteral("Con --route, termina en el nodo M en vez del nodo de fin "
-                                                 "del archivo."),
+                                  QStringLiteral("Con --route o --trace, termina en el nodo M en vez del "
+                                                 "nodo de fin del archivo."),
                                   QStringLiteral("M"));
 const QCommandLineOption PictureOption(QStringLiteral("picture"),
                                        QStringLiteral("Guarda el dibujo del tablero como BMP de 24 bits, sin "
@@ -27,10 +30,10 @@ const QCommandLineOption PictureOption(QStringLiteral("picture"),
 void AddOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Dibuja un grafo con pesos y busca la ruta más corta."));
-    parser.addOptions({HelpOption, VersionOption, RouteOption, FromOption, ToOption, PictureOption});
+    parser.addOptions({HelpOption, VersionOption, RouteOption, TraceOption, FromOption, ToOption, PictureOption});
     parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
-                                 QStringLiteral("El grafo, en GraphML. Sin --route ni --picture se abre en la "
-                                                "ventana."),
+                                 QStringLiteral("El grafo, en GraphML. Sin --route, --trace ni --picture se "
+                                                "abre en la ventana."),
                                  QStringLiteral("[ARCHIVO]"));
 }
 
@@ -88,8 +91,8 @@ std::optional<int> NodeNumber(const QCommandLineParser& parser, const QCommandLi
         error = MissingValue(name);
     else if (!isNumber || n < 1)
         error = QStringLiteral("%1 %2 no es un número de nodo (1, 2, 3…)").arg(name, value);
-    else if (!parser.isSet(RouteOption))
-        error = QStringLiteral("%1 solo vale con --route").arg(name);
+    else if (!parser.isSet(RouteOption) && !parser.isSet(TraceOption))
+        error = QStringLiteral("%1 solo vale con --route o --trace").arg(name);
     else
         return n;
     return std::nullopt;
@@ -116,6 +119,14 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
         return request;
     }
 
+    // The table is a run of its own: it has no route listing or picture to go with.
+    for (const QCommandLineOption* other : {&RouteOption, &PictureOption}) {
+        if (parser.isSet(TraceOption) && parser.isSet(*other)) {
+            error = QStringLiteral("--trace no se combina con %1").arg(LongName(*other));
+            return std::nullopt;
+        }
+    }
+
     const std::optional<int> from = NodeNumber(parser, FromOption, error);
     if (!from)
         return std::nullopt;
@@ -125,12 +136,13 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
     request.From = *from;
     request.To = *to;
     request.Route = parser.isSet(RouteOption);
+    request.Trace = parser.isSet(TraceOption);
     request.Picture = parser.value(PictureOption);
     if (parser.isSet(PictureOption) && request.Picture.isEmpty()) {
         error = MissingValue(LongName(PictureOption));
         return std::nullopt;
     }
-    if (request.Route || parser.isSet(PictureOption))
+    if (request.Route || request.Trace || parser.isSet(PictureOption))
         request.Mode = TCommandRequest::TMode::Headless;
 
     const QStringList files = parser.positionalArguments();

@@ -20,6 +20,7 @@ struct TCommandRequest {
     int From = NoNode;
     int To = NoNode;
     QString Picture;  // where to write the board picture; empty when not asked
+    bool Trace = false;  // the search's steps as a table; never with Route or Picture
 
     friend bool operator==(const TCommandRequest&, const TCommandRequest&) = default;
 };

@@ -5,6 +5,7 @@
 #include "GraphMLReader.h"
 #include "QtTexts.h"
 #include "RouteListing.h"
+#include "TraceTable.h"
 
 #include <QGuiApplication>
 
@@ -33,11 +34,26 @@ void WriteRoute(const TBoardModel& model, QTextStream& out)
     out << listing << "\nDistancia: " << model.Route.Cost << '\n';
 }
 
+void Tell(QTextStream& err, const QString& text) { err << "nodalia: " << text << '\n'; }
+
+// The table of the search from the start, and whether it reaches the end.
+int WriteTrace(TBoardModel& model, QTextStream& out, QTextStream& err)
+{
+    if (model.StartNode == NoNode) {
+        Tell(err, QStringLiteral("el grafo no tiene nodo de inicio: no hay búsqueda que mostrar"));
+        return ExitNoRoute;
+    }
+    const std::vector<TSearchStep> steps = TraceSearch(model.Weights, model.StartNode, model.NodeCount);
+    out << QString::fromStdString(TraceTable(steps, model.NodeCount));
+    ShortestRoute(model.Weights, model.Route, model.StartNode, model.EndNode, model.NodeCount);
+    return RouteFound(model.Route, model.StartNode, model.EndNode) ? ExitDone : ExitNoRoute;
+}
+
 }  // namespace
 
 int ReportFault(QTextStream& err, const QString& text)
 {
-    err << "nodalia: " << text << '\n';
+    Tell(err, text);
     return ExitFault;
 }
 
@@ -66,6 +82,8 @@ int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& e
         model.PickStart(request.From);
     if (request.To != NoNode)
         model.PickEnd(request.To);
+    if (request.Trace)
+        return WriteTrace(model, out, err);
 
     bool found = false;
     if (request.Route) {

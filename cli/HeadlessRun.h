@@ -1,4 +1,4 @@
-// The command line's runs without a window: help, version, route and picture.
+// The command line's runs without a window: help, version, route, trace and picture.
 #pragma once
 
 #include "CommandLine.h"
@@ -6,7 +6,7 @@
 #include <QTextStream>
 
 inline constexpr int ExitDone = 0;
-inline constexpr int ExitNoRoute = 1;  // --route found the ends not connected
+inline constexpr int ExitNoRoute = 1;  // --route or --trace found the ends not connected
 inline constexpr int ExitFault = 2;  // a bad command line, file or picture
 
 // Writes "nodalia: text" as a line to err and gives ExitFault.

@@ -1,17 +1,19 @@
 #include "disktrat.h"
 
+#include "SearchObserver.h"
+
 #include <cassert>
 
 namespace {
 
-// Working tables of one search, indexed by node number.
-struct TSearchTables {
-    std::array<std::int32_t, MatrixSize + 1> Dist{};  // NoLink while unreached
-    std::array<bool, MatrixSize + 1> Settled{};
-    std::array<TPathRec, MatrixSize + 1> Paths{};
+// ShortestRoute's observer: nothing to tell, so nothing is compiled in.
+struct TNoObserver {
+    void Improved(int) { }
+    void StepDone(int, const TSearchTables&) { }
 };
 
-void InitTables(TSearchTables& t, const TWeightMatrix& weights, int start, int n)
+template <class TObserver>
+void InitTables(TSearchTables& t, const TWeightMatrix& weights, int start, int n, TObserver& observer)
 {
     for (int i = 1; i <= n; ++i) {
         t.Settled[i] = false;
@@ -21,6 +23,8 @@ void InitTables(TSearchTables& t, const TWeightMatrix& weights, int start, int n
         path.Nodes[1] = static_cast<std::uint8_t>(start);
         path.Nodes[2] = static_cast<std::uint8_t>(i);
         path.Cost = weights[start][i];
+        if (i != start && t.Dist[i] != NoLink)
+            observer.Improved(i);
     }
     // The start's own record is [start, start]; its direct links were just
     // relaxed above, so it never needs selecting.
@@ -39,7 +43,8 @@ int NearestUnsettled(const TSearchTables& t, int n)
     return nearest;
 }
 
-void RelaxFrom(TSearchTables& t, const TWeightMatrix& weights, int u, int n)
+template <class TObserver>
+void RelaxFrom(TSearchTables& t, const TWeightMatrix& weights, int u, int n, TObserver& observer)
 {
     for (int k = 1; k <= n; ++k) {
         const std::int32_t weight = weights[u][k];
@@ -57,12 +62,27 @@ void RelaxFrom(TSearchTables& t, const TWeightMatrix& weights, int u, int n)
         ++path.Count;
         path.Nodes[path.Count] = static_cast<std::uint8_t>(k);
         path.Cost += weight;
+        observer.Improved(k);
     }
 }
 
 void Settle(TSearchTables& t, int u) { t.Settled[u] = true; }
 
 void CopyEndPath(const TSearchTables& t, TPathRec& route, int end) { route = t.Paths[end]; }
+
+// The one search behind ShortestRoute and the step trace.
+template <class TObserver>
+void RunSearch(TSearchTables& t, const TWeightMatrix& weights, int start, int n, TObserver& observer)
+{
+    InitTables(t, weights, start, n, observer);
+    observer.StepDone(start, t);
+    // Each pass settles one node, so this ends after at most n passes.
+    for (int u = NearestUnsettled(t, n); u != NoNode; u = NearestUnsettled(t, n)) {
+        RelaxFrom(t, weights, u, n, observer);
+        Settle(t, u);
+        observer.StepDone(u, t);
+    }
+}
 
 }  // namespace
 
@@ -76,13 +96,16 @@ void ShortestRoute(const TWeightMatrix& weights, TPathRec& route, const std::int
         return;
 
     TSearchTables tables;
-    InitTables(tables, weights, startNode, n);
-    // Each pass settles one node, so this ends after at most n passes.
-    for (int u = NearestUnsettled(tables, n); u != NoNode; u = NearestUnsettled(tables, n)) {
-        RelaxFrom(tables, weights, u, n);
-        Settle(tables, u);
-    }
+    TNoObserver none;
+    RunSearch(tables, weights, startNode, n, none);
     CopyEndPath(tables, route, endNode);
+}
+
+void ObserveSearch(const TWeightMatrix& weights, int start, int n, TSearchObserver& observer)
+{
+    assert(n <= MatrixSize && start >= 1 && start <= n);
+    TSearchTables tables;
+    RunSearch(tables, weights, start, n, observer);
 }
 
 bool RouteFound(const TPathRec& route, std::int32_t startNode, std::int32_t endNode)

@@ -107,6 +107,7 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoFile)
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.contains(QStringLiteral("--picture <IMAGEN.bmp>"))) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains(QStringLiteral("ruta más corta"))) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains(QStringLiteral("--trace"))) << help.Out.toStdString();
     EXPECT_EQ(help.Err, QString());
 
     const TRun version = Run({QStringLiteral("--version")});
@@ -142,6 +143,54 @@ TEST_F(ProgramTest, ListsTheRouteAsTheWindowDoes)
     }
 }
 
+TEST_F(ProgramTest, TracesTheSearchStepByStep)
+{
+    const char* fromA = "paso,nodo,1,2,3,4,5\n"
+                        "0,1,0/-*,5/1,3/1,∞,∞\n"
+                        "1,3,0/-*,5/1,3/1*,15/3,∞\n"
+                        "2,2,0/-*,5/1*,3/1*,14/2,∞\n"
+                        "3,4,0/-*,5/1*,3/1*,14/2*,∞\n";
+    struct Case {
+        const char* name;
+        QStringList options;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"the file's ends", {}, 0, fromA},
+        {"an end out of reach", {QStringLiteral("--to"), QStringLiteral("5")}, 1, fromA},
+        {"start is the end",
+         {QStringLiteral("--from"), QStringLiteral("4"), QStringLiteral("--to"), QStringLiteral("4")},
+         1,
+         "paso,nodo,1,2,3,4,5\n"
+         "0,4,∞,9/4,12/4,0/-*,∞\n"
+         "1,2,14/2,9/4*,12/4,0/-*,∞\n"
+         "2,3,14/2,9/4*,12/4*,0/-*,∞\n"
+         "3,1,14/2*,9/4*,12/4*,0/-*,∞\n"},
+        {"a start with no links", {QStringLiteral("--from=5")}, 1, "paso,nodo,1,2,3,4,5\n0,5,∞,∞,∞,∞,0/-*\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRun run = Run(QStringList{QStringLiteral("--trace"), diamond} + c.options);
+        EXPECT_EQ(run.Status, c.status);
+        EXPECT_EQ(run.Out.toStdString(), c.out);
+        EXPECT_EQ(run.Err, QString());
+    }
+}
+
+TEST_F(ProgramTest, TraceOfAGraphWithNoStartIsEmpty)
+{
+    const QString empty = Write("empty.graphml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <graph edgedefault="undirected"/>
+</graphml>
+)");
+    const TRun run = Run({QStringLiteral("--trace"), empty});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, QString());
+    EXPECT_EQ(run.Err.toStdString(), "nodalia: el grafo no tiene nodo de inicio: no hay búsqueda que mostrar\n");
+}
+
 TEST_F(ProgramTest, RefusesWhatItCannotDo)
 {
     const QString badWeight = Write("bad.graphml", R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -168,6 +217,12 @@ TEST_F(ProgramTest, RefusesWhatItCannotDo)
         {"start past the last node",
          {QStringLiteral("--route"), QStringLiteral("--from"), QStringLiteral("6"), diamond},
          {QStringLiteral("nodalia: --from 6 no es un nodo"), QStringLiteral("del 1 al 5")}},
+        {"trace with a route",
+         {QStringLiteral("--trace"), QStringLiteral("--route"), diamond},
+         {QStringLiteral("nodalia: --trace no se combina con --route\n")}},
+        {"trace from past the last node",
+         {QStringLiteral("--trace"), QStringLiteral("--from=9"), diamond},
+         {QStringLiteral("nodalia: --from 9 no es un nodo"), QStringLiteral("del 1 al 5")}},
         {"bad weight",
          {QStringLiteral("--route"), badWeight},
          {QStringLiteral("nodalia: "), badWeight, QStringLiteral("línea 8"), QStringLiteral("doce")}},

@@ -3,7 +3,9 @@
     networkx_exchange.py NODALIA GRAPHML_REWRITE
 
 1. Random graphs that NetworkX writes are opened by `nodalia --route --from A
-   --to B`, whose route and total must agree with NetworkX's Dijkstra.
+   --to B`, whose route and total must agree with NetworkX's Dijkstra; the
+   last row of `nodalia --trace` on the same ends must hold NetworkX's
+   distance to every node and the route's total at B.
 2. NetworkX reads what Nodalia writes back and finds the same nodes, weights,
    start, end and cheapest total.
 
@@ -104,6 +106,47 @@ def check_route(nodalia, path, graph, start, end, number_of, options):
     return total
 
 
+def check_trace(nodalia, path, graph, start, end, number_of, options, total):
+    """nodalia --trace on path: exit status as for --route (total is its
+    answer), one step per node reached from start, and a last row that holds
+    NetworkX's distance to every node, through a link from the node before,
+    and the route's total at end."""
+    result = run(nodalia, "--trace", *options, path)
+    if result.stderr:
+        raise AssertionError("trace stderr: %r" % result.stderr)
+    if result.returncode != (1 if total is None else 0):
+        raise AssertionError("trace exit %d, route total %s" % (result.returncode, total))
+    lines = result.stdout.split("\n")
+    count = len(graph)
+    if lines[-1] != "" or lines[0] != ",".join(["paso", "nodo"] + [str(n) for n in range(1, count + 1)]):
+        raise AssertionError("trace table %r" % result.stdout)
+    rows = [line.split(",") for line in lines[1:-1]]
+    distance = nx.single_source_dijkstra_path_length(graph, start)
+    if [row[0] for row in rows] != [str(i) for i in range(len(distance))]:
+        raise AssertionError("steps %s for %d nodes reached" % ([row[0] for row in rows], len(distance)))
+    node_of = {n: node for node, n in number_of.items()}
+    last = rows[-1][2:]
+    for n, cell in enumerate(last, start=1):
+        node = node_of[n]
+        if node not in distance:
+            if cell != "∞":
+                raise AssertionError("node %d is out of reach, yet %r" % (n, cell))
+            continue
+        d, before = cell.rstrip("*").split("/")
+        if not cell.endswith("*") or int(d) != distance[node]:
+            raise AssertionError("node %d ends as %r, NetworkX's distance is %s" % (n, cell, distance[node]))
+        if node == start:
+            if before != "-":
+                raise AssertionError("the start ends as %r" % cell)
+            continue
+        via = node_of[int(before)]
+        if not graph.has_edge(via, node) or distance[via] + int(graph[via][node]["weight"]) != distance[node]:
+            raise AssertionError("node %d is not reached at %s through %s" % (n, d, before))
+    end_cell = last[number_of[end] - 1]
+    if total is not None and end_cell.rstrip("*").split("/")[0] != str(total):
+        raise AssertionError("the end ends as %r, the route costs %d" % (end_cell, total))
+
+
 def check_routes(nodalia, folder, seed, tally):
     rng = random.Random(seed)
     graph = random_graph(rng)
@@ -113,6 +156,7 @@ def check_routes(nodalia, folder, seed, tally):
     start, end = rng.sample(list(graph.nodes), 2) if len(graph) > 1 else (next(iter(graph.nodes)),) * 2
     options = ["--from", str(number_of[start]), "--to", str(number_of[end])]
     total = check_route(nodalia, path, graph, start, end, number_of, options)
+    check_trace(nodalia, path, graph, start, end, number_of, options, total)
     tally["no route" if total is None else "total 0" if total == 0 else "route"] += 1
 
 

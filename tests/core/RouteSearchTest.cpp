@@ -1,4 +1,5 @@
 #include "BoardModel.h"
+#include "TestBoards.h"
 #include "disktrat.h"
 
 #include <gtest/gtest.h>
@@ -9,26 +10,6 @@
 #include <vector>
 
 namespace {
-
-struct Link {
-    int a, b;
-    std::int32_t weight;
-};
-
-TBoardModel Board(int nodeCount, std::initializer_list<Link> links)
-{
-    TBoardModel board;
-    for (int i = 0; i < nodeCount; ++i)
-        board.AddNode({20 * i, 20 * i});
-    for (const Link& l : links)
-        board.SetLink(l.a, l.b, l.weight);
-    return board;
-}
-
-std::vector<int> RouteNodes(const TPathRec& route)
-{
-    return {route.Nodes.begin() + 1, route.Nodes.begin() + 1 + route.Count};
-}
 
 void Search(TBoardModel& board)
 {
@@ -201,27 +182,6 @@ std::vector<int> TieRuleRoute(const TBoardModel& board, const std::vector<std::i
         route.push_back(predecessor[route.back()]);
     std::reverse(route.begin(), route.end());
     return route;
-}
-
-TBoardModel RandomBoard(std::mt19937& rng, bool positiveWeights)
-{
-    TBoardModel board;
-    const int n = std::uniform_int_distribution<int>(1, MaxNodes)(rng);
-    for (int i = 0; i < n; ++i)
-        board.AddNode({i, i});
-    const double density = std::uniform_real_distribution<double>(0.02, 0.6)(rng);
-    // Small weights make many equal totals; large ones pass the old limits.
-    const std::int32_t maxWeight = std::bernoulli_distribution(0.5)(rng) ? 4 : MaxWeight;
-    std::uniform_int_distribution<std::int32_t> weight(positiveWeights ? 1 : 0, maxWeight);
-    for (int a = 1; a <= n; ++a) {
-        for (int b = a + 1; b <= n; ++b) {
-            if (std::bernoulli_distribution(density)(rng))
-                board.SetLink(a, b, weight(rng));
-        }
-    }
-    board.PickStart(std::uniform_int_distribution<int>(1, n)(rng));
-    board.PickEnd(std::uniform_int_distribution<int>(1, n)(rng));
-    return board;
 }
 
 TEST(ShortestRoute, AgreesWithReferenceOnRandomBoards)

@@ -1,0 +1,26 @@
+// The route search with an observer, for the step trace; not for callers of disktrat.h.
+#pragma once
+
+#include "disktrat.h"
+
+// Working tables of one search, indexed by node number.
+struct TSearchTables {
+    std::array<std::int32_t, MatrixSize + 1> Dist{};  // NoLink while unreached
+    std::array<bool, MatrixSize + 1> Settled{};
+    std::array<TPathRec, MatrixSize + 1> Paths{};  // the best path so far to each node
+};
+
+// Told what the search does, as it does it.
+class TSearchObserver {
+public:
+    // node's label has just become better, through a link from the node being settled.
+    virtual void Improved(int node) = 0;
+    // A step has ended with settled settled: the start first, then one node a step.
+    virtual void StepDone(int settled, const TSearchTables& tables) = 0;
+
+protected:
+    ~TSearchObserver() = default;
+};
+
+// The search ShortestRoute runs from start over nodes 1..n, start in 1..n.
+void ObserveSearch(const TWeightMatrix& weights, int start, int n, TSearchObserver& observer);
