@@ -16,6 +16,18 @@ constexpr int CurrentReach = 20;
 
 QPointF Centre(const TBoardModel& model, int n) { return {double(model.NodePos[n].X), double(model.NodePos[n].Y)}; }
 
+// The part of the line from a to b outside the two balls, so that the numbers
+// stay readable.
+QLineF BetweenBalls(QPointF a, QPointF b)
+{
+    QLineF line(a, b);
+    const double length = line.length();
+    if (length <= 2 * SettledReach)
+        return line;
+    const QPointF step = (b - a) * (SettledReach / length);
+    return {a + step, b - step};
+}
+
 }  // namespace
 
 void PaintStepMarks(QPainter& painter, const TBoardModel& model, const TStepMarks& marks)
@@ -30,7 +42,7 @@ void PaintStepMarks(QPainter& painter, const TBoardModel& model, const TStepMark
 
     painter.setPen(QPen(RelaxedColour, RelaxedWidth, Qt::DashLine, Qt::FlatCap));
     for (int k : marks.Step.Improved)
-        painter.drawLine(Centre(model, marks.Step.Settled), Centre(model, k));
+        painter.drawLine(BetweenBalls(Centre(model, marks.Step.Settled), Centre(model, k)));
 
     painter.setPen(QPen(SettledColour, 2));
     for (int n = 1; n <= model.NodeCount; ++n) {

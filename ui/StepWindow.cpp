@@ -121,21 +121,25 @@ void TStepWindow::CreateControls()
     auto* speedLabel = new QLabel(QStringLiteral("Velocidad"), this);
     speedLabel->setBuddy(Speed);
 
-    auto* buttons = new QHBoxLayout;
-    for (QWidget* control : {static_cast<QWidget*>(First), static_cast<QWidget*>(Previous),
-                             static_cast<QWidget*>(Next), static_cast<QWidget*>(Last), static_cast<QWidget*>(Play)})
-        buttons->addWidget(control);
-    buttons->addSpacing(12);
-    buttons->addWidget(speedLabel);
-    buttons->addWidget(Speed);
-    buttons->addStretch();
-    buttons->addWidget(CopyTable);
+    Speed->setMinimumWidth(120);
+
+    auto* steppers = new QHBoxLayout;
+    for (QPushButton* button : {First, Previous, Next, Last, Play})
+        steppers->addWidget(button);
+    auto* extras = new QHBoxLayout;
+    extras->addWidget(speedLabel);
+    extras->addWidget(Speed);
+    extras->addStretch();
+    extras->addWidget(CopyTable);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages, 1);
     layout->addWidget(Code);
-    layout->addLayout(buttons);
-    resize(640, 420);
+    layout->addLayout(steppers);
+    layout->addLayout(extras);
+    // Narrow enough to stand beside the main window's board on small screens;
+    // a wide table scrolls.
+    resize(480, 440);
 }
 
 void TStepWindow::ShowSearch(std::vector<TSearchStep> newSteps, int newNodeCount, bool hasEnds)

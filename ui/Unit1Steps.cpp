@@ -4,14 +4,25 @@
 #include "StepWindow.h"
 #include "Unit1.h"
 
+#include <QScreen>
+
+#include <algorithm>
+
 void TForm1::ShowStepWindow()
 {
     EndDrag();
     if (StepWindow == nullptr) {
         StepWindow = new TStepWindow(this);
         connect(StepWindow, &TStepWindow::StepShown, this, &TForm1::ShowStepMarks);
-        // Beside this window, so the board stays in sight.
-        StepWindow->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside this window, so the board stays in sight, as far as the
+        // screen allows.
+        QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* desktop = screen()) {
+            const QRect room = desktop->availableGeometry();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() - StepWindow->frameGeometry().width())));
+            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - StepWindow->frameGeometry().height())));
+        }
+        StepWindow->move(at);
     }
     StepWindow->show();
     StepWindow->raise();
