@@ -1,5 +1,6 @@
 // Opening a graph file and undoing a step: reading, replaying the story and
 // recomposing the board, on the fullest board there can be.
+#include "BenchBoards.h"
 #include "BoardRecomposer.h"
 #include "GraphMLReader.h"
 #include "GraphMLWriter.h"
@@ -8,24 +9,7 @@
 
 #include <QTemporaryFile>
 
-#include <cmath>
-
 namespace {
-
-// Thirty nodes on a circle, every pair linked.
-TBoardModel CompleteBoard()
-{
-    TBoardModel model;
-    for (int i = 0; i < MaxNodes; ++i) {
-        const double angle = 2 * M_PI * i / MaxNodes;
-        model.AddNode({160 + int(140 * std::sin(angle)), 160 - int(140 * std::cos(angle))});
-    }
-    for (int a = 1; a <= MaxNodes; ++a) {
-        for (int b = a + 1; b <= MaxNodes; ++b)
-            model.SetLink(a, b, model.ProposeWeight(a, b));
-    }
-    return model;
-}
 
 void BM_OpenCompleteGraphFile(benchmark::State& state)
 {
