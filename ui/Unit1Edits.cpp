@@ -101,8 +101,7 @@ void TForm1::ChangeWeight(TLinkEnds link)
     const std::int32_t current = Model.Weights[link.first][link.second];
     Form2->ProposedWeight = current;
     CenterOnMain(*Form2);
-    Form2->exec();
-    if (LinkWeight == current)
+    if (Form2->exec() != QDialog::Accepted || LinkWeight == current)
         return;
     TBoardModel edited = Model;
     edited.ChangeWeight(link.first, link.second, LinkWeight);

@@ -155,7 +155,11 @@ void TForm1::CreateLink(int s, int t)
     Form2->ProposedWeight = Model.ProposeWeight(s, t);
     if (CheckPeso->isChecked()) {
         CenterOnMain(*Form2);
-        Form2->exec();
+        // A cancelled weight makes no link, and the line painted for it goes.
+        if (Form2->exec() != QDialog::Accepted) {
+            ShowRecomposedBoard();
+            return;
+        }
     } else {
         LinkWeight = Form2->ProposedWeight;
     }

@@ -33,6 +33,9 @@ void TForm1::CreateActions()
                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     actStepByStep = CommandAction(this, "actStepByStep", QStringLiteral("Paso a paso"),
                                   {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_T)});
+    // Escape lets go of a drag in progress, as if it never started.
+    auto* cancelDrag = CommandAction(this, "actCancelDrag", QStringLiteral("Cancelar"), {QKeySequence(Qt::Key_Escape)});
+    connect(cancelDrag, &QAction::triggered, this, &TForm1::EndDrag);
     actUndo->setEnabled(false);
     actRedo->setEnabled(false);
 

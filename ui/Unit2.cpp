@@ -20,7 +20,7 @@ constexpr int MaxDigits = 4;
 }  // namespace
 
 TForm2::TForm2(std::int32_t& linkWeight, QWidget* parent)
-    : TAcceptOnlyDialog(QStringLiteral("Form2"), QStringLiteral("Ingrese PESO"), QSize(241, 98), parent)
+    : TFixedDialog(QStringLiteral("Form2"), QStringLiteral("Ingrese PESO"), QSize(241, 98), parent)
     , linkWeight(linkWeight)
 {
 

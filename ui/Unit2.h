@@ -1,7 +1,7 @@
 // The weight dialog: asks for the weight of a link that has just been drawn.
 #pragma once
 
-#include "AcceptOnlyDialog.h"
+#include "FixedDialog.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,10 +11,10 @@ class QLineEdit;
 class QPushButton;
 class TUpDown;
 
-// Opens with the proposed weight selected and can only be left through
-// "Aceptar", with a whole number from 0 to 9999 in the field. The accepted
+// Opens with the proposed weight selected. "Aceptar" takes only a whole number
+// from 0 to 9999; Escape or closing cancel, leaving the weight alone. The accepted
 // weight is written into the linkWeight given at construction.
-class TForm2 : public TAcceptOnlyDialog {
+class TForm2 : public TFixedDialog {
     Q_OBJECT
 
 public:

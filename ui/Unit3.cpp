@@ -29,7 +29,7 @@ const char16_t Credits[] = u"Nodalia - Trazaruta 1.5\n"
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
-    : TAcceptOnlyDialog(QStringLiteral("Form3"), QStringLiteral("Acerca de "), QSize(413, 163), parent)
+    : TFixedDialog(QStringLiteral("Form3"), QStringLiteral("Acerca de "), QSize(413, 163), parent)
 {
 
     SpeedButton1 = new QPushButton(QStringLiteral("Aceptar"), this);

@@ -1,14 +1,14 @@
 // The About box: title, version, credit line and the program's credits.
 #pragma once
 
-#include "AcceptOnlyDialog.h"
+#include "FixedDialog.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// Left only through "Aceptar".
-class TForm3 : public TAcceptOnlyDialog {
+// Left through "Aceptar", Escape or its close button.
+class TForm3 : public TFixedDialog {
     Q_OBJECT
 
 public:

@@ -64,34 +64,36 @@ TEST(AboutBox, EveryTextFitsAndNothingOverlaps)
     EXPECT_LT(Child(dialog, "Image1")->geometry().bottom(), memo.top());
 }
 
-TEST(AboutBox, OnlyAceptarLeaves)
+TEST(AboutBox, AceptarEscapeAndClosingLeave)
 {
     struct Case {
         const char* name;
-        void (*leave)(QPushButton* aceptar);
+        void (*leave)(QDialog& dialog, QPushButton* aceptar);
+        int result;
     };
     const Case cases[] = {
-        {"click", [](QPushButton* aceptar) { QTest::mouseClick(aceptar, Qt::LeftButton); }},
-        {"Enter", [](QPushButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
-        {"Space", [](QPushButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }},
+        {"click", [](QDialog&, QPushButton* aceptar) { QTest::mouseClick(aceptar, Qt::LeftButton); },
+         QDialog::Accepted},
+        {"Enter", [](QDialog&, QPushButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+         QDialog::Accepted},
+        {"Space", [](QDialog&, QPushButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); },
+         QDialog::Accepted},
+        {"Escape", [](QDialog&, QPushButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+         QDialog::Rejected},
+        {"close", [](QDialog& dialog, QPushButton*) { dialog.close(); }, QDialog::Rejected},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TForm3 dialog;
         auto* aceptar = Child<QPushButton>(dialog, "SpeedButton1");
-        bool stayedAfterEscapeAndClose = false;
         QTimer::singleShot(0, &dialog, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
             EXPECT_EQ(QApplication::focusWidget(), aceptar);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            dialog.close();
-            stayedAfterEscapeAndClose = dialog.isVisible();
-            c.leave(aceptar);
+            c.leave(dialog, aceptar);
             if (dialog.isVisible())
                 dialog.done(Stayed);
         });
-        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-        EXPECT_TRUE(stayedAfterEscapeAndClose);
+        EXPECT_EQ(dialog.exec(), c.result);
     }
 }
 

@@ -223,6 +223,49 @@ INSTANTIATE_TEST_SUITE_P(Commands, MidDragTest,
                                          TMidDragCommand::Undo, TMidDragCommand::SaveGraph),
                          MidDragCommandName);
 
+TEST_F(EditingTest, EscapeLetsGoOfADragOrALink)
+{
+    const TBoardStory story = form1.Model.Story;
+    const QImage picture = BoardImage();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"moving a node",
+         [&] {
+             Press({160, 60});
+             Move({250, 120});
+             Shortcut(QKeySequence(Qt::Key_Escape));
+             Release({250, 120});
+         }},
+        {"dragging a link",
+         [&] {
+             Click(form1.SpeedButton2);
+             Press({40, 60});
+             Move({150, 200});
+             Shortcut(QKeySequence(Qt::Key_Escape));
+             Release({160, 220});
+         }},
+        {"the weight dialog",
+         [&] {
+             form1.CheckPeso->setChecked(true);
+             Click(form1.SpeedButton2);
+             OnNextModal([](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape); });
+             Drag({40, 60}, {160, 220});
+             EXPECT_TRUE(ModalWasAnswered());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(form1.Model.Story, story);
+        EXPECT_EQ(form1.Model.Weights[1][3], NoLink);
+        EXPECT_EQ(BoardImage(), picture) << "no line or band is left";
+        Click(form1.SpeedButton7);
+    }
+}
+
 TEST_F(EditingTest, ACommandDuringAMovePutsTheNodeBack)
 {
     const TBoardStory story = form1.Model.Story;

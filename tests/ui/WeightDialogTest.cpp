@@ -125,53 +125,49 @@ TEST(WeightDialog, KeyboardMouseAndClipboardFlows)
         std::int32_t proposed;
         std::vector<Step> steps;
         const char* text;
-        bool accepted;
+        int result;  // QDialog::Accepted, QDialog::Rejected or Stayed
         bool aceptarEnabled;
     };
     const Case cases[] = {
-        {"Enter accepts the proposal", 42, {Pressed(Qt::Key_Return)}, "42", true, true},
-        {"a proposal of 0 is accepted as 0", 0, {Pressed(Qt::Key_Enter)}, "0", true, true},
-        {"typing replaces the selected proposal", 250, {Typed("9"), Pressed(Qt::Key_Return)}, "9", true, true},
+        {"Enter accepts the proposal", 42, {Pressed(Qt::Key_Return)}, "42", QDialog::Accepted, true},
+        {"a proposal of 0 is accepted as 0", 0, {Pressed(Qt::Key_Enter)}, "0", QDialog::Accepted, true},
+        {"typing replaces the selected proposal", 250, {Typed("9"), Pressed(Qt::Key_Return)}, "9", QDialog::Accepted, true},
         {"letters, minus and blanks are ignored",
          7,
          {Typed("q-"), Pressed(Qt::Key_End), Typed("a-1 b+"), Pressed(Qt::Key_Return)},
          "71",
-         true,
+         QDialog::Accepted,
          true},
-        {"a fifth digit is refused", 1, {Typed("12345"), Pressed(Qt::Key_Return)}, "1234", true, true},
+        {"a fifth digit is refused", 1, {Typed("12345"), Pressed(Qt::Key_Return)}, "1234", QDialog::Accepted, true},
         {"Backspace empties the field and Enter does nothing",
          5,
          {Pressed(Qt::Key_Backspace), Pressed(Qt::Key_Return), ClickAceptar},
          "",
-         false,
+         Stayed,
          false},
         {"a digit after emptying re-enables Aceptar",
          5,
          {Pressed(Qt::Key_Backspace), Pressed(Qt::Key_Return), Typed("8"), Pressed(Qt::Key_Return)},
          "8",
-         true,
+         QDialog::Accepted,
          true},
-        {"digits paste in", 3, {Pressed(Qt::Key_End), Pasted("25")}, "325", false, true},
-        {"pasting a negative number changes nothing", 3, {Pasted("-5")}, "3", false, true},
-        {"pasting letters changes nothing", 3, {Pressed(Qt::Key_End), Pasted("abc")}, "3", false, true},
-        {"Escape and closing do not leave",
-         6,
-         {Pressed(Qt::Key_Escape), CloseWindow, Pressed(Qt::Key_F4, Qt::AltModifier)},
-         "6",
-         false,
-         true},
+        {"digits paste in", 3, {Pressed(Qt::Key_End), Pasted("25")}, "325", Stayed, true},
+        {"pasting a negative number changes nothing", 3, {Pasted("-5")}, "3", Stayed, true},
+        {"pasting letters changes nothing", 3, {Pressed(Qt::Key_End), Pasted("abc")}, "3", Stayed, true},
+        {"Escape cancels", 6, {Typed("9"), Pressed(Qt::Key_Escape)}, "9", QDialog::Rejected, true},
+        {"closing cancels", 6, {Typed("9"), CloseWindow}, "9", QDialog::Rejected, true},
         {"arrows and arrow keys step by one",
          41,
          {ArrowUp, Pressed(Qt::Key_Up), Pressed(Qt::Key_Up), Pressed(Qt::Key_Down), ArrowDown, ArrowDown},
          "41",
-         false,
+         Stayed,
          true},
-        {"up stops at 9999", 9998, {ArrowUp, ArrowUp, Pressed(Qt::Key_Up)}, "9999", false, true},
-        {"down stops at 1", 2, {ArrowDown, Pressed(Qt::Key_Down), ArrowDown}, "1", false, true},
-        {"up from an empty field gives 1", 5, {Pressed(Qt::Key_Backspace), ArrowUp}, "1", false, true},
-        {"up from 0 gives 1", 0, {Pressed(Qt::Key_Up)}, "1", false, true},
-        {"clicking Aceptar accepts a stepped value", 41, {ArrowUp, ClickAceptar}, "42", true, true},
-        {"Alt+A accepts", 17, {Typed("3"), Pressed(Qt::Key_A, Qt::AltModifier)}, "3", true, true},
+        {"up stops at 9999", 9998, {ArrowUp, ArrowUp, Pressed(Qt::Key_Up)}, "9999", Stayed, true},
+        {"down stops at 1", 2, {ArrowDown, Pressed(Qt::Key_Down), ArrowDown}, "1", Stayed, true},
+        {"up from an empty field gives 1", 5, {Pressed(Qt::Key_Backspace), ArrowUp}, "1", Stayed, true},
+        {"up from 0 gives 1", 0, {Pressed(Qt::Key_Up)}, "1", Stayed, true},
+        {"clicking Aceptar accepts a stepped value", 41, {ArrowUp, ClickAceptar}, "42", QDialog::Accepted, true},
+        {"Alt+A accepts", 17, {Typed("3"), Pressed(Qt::Key_A, Qt::AltModifier)}, "3", QDialog::Accepted, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,8 +180,8 @@ TEST(WeightDialog, KeyboardMouseAndClipboardFlows)
         EXPECT_TRUE(outcome.focusWasInEdit);
         EXPECT_EQ(outcome.text, QString::fromUtf8(c.text));
         EXPECT_EQ(outcome.aceptarEnabled, c.aceptarEnabled);
-        EXPECT_EQ(outcome.result, c.accepted ? int(QDialog::Accepted) : Stayed);
-        EXPECT_EQ(linkWeight, c.accepted ? QString::fromUtf8(c.text).toInt() : Untouched);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(linkWeight, c.result == QDialog::Accepted ? QString::fromUtf8(c.text).toInt() : Untouched);
     }
 }
 
@@ -213,7 +209,8 @@ TEST(WeightDialog, Layout)
     EXPECT_EQ(dialog.windowTitle(), "Ingrese PESO");
     EXPECT_EQ(dialog.size(), QSize(241, 98));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
 
     struct Case {
         const char* name;

@@ -1,0 +1,13 @@
+#include "FixedDialog.h"
+
+#include "Fonts.h"
+
+TFixedDialog::TFixedDialog(const QString& objectName, const QString& title, QSize clientSize, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setFixedSize(clientSize);
+    setFont(SansFont(8));
+}

@@ -1,0 +1,11 @@
+// A fixed-size dialog in the program's font, left by its own button, Escape or its close button.
+#pragma once
+
+#include <QDialog>
+
+class TFixedDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    TFixedDialog(const QString& objectName, const QString& title, QSize clientSize, QWidget* parent);
+};
