@@ -26,7 +26,6 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nodalia"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Nodalia"));
     QApplication::setApplicationVersion(QStringLiteral(NODALIA_VERSION));
     // The desktop entry's base name, which is also the Wayland app id.
     QApplication::setDesktopFileName(QStringLiteral("io.github.nodalia.Nodalia"));
