@@ -9,12 +9,13 @@ NODALIA_RUN_PACKAGES=(
 )
 # Tests, benchmarks, the start-up check under a virtual X server, NetworkX
 # for the graph-file exchange test (run by Debian's own /usr/bin/python3), and
-# the validators of the desktop entry and metainfo.
+# the validators of the desktop entry, metainfo and .deb package (CPack needs
+# dpkg-shlibdeps and file).
 NODALIA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libboost-dev
     xvfb xauth x11-utils xdotool
     python3-networkx
-    desktop-file-utils appstream
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 nodalia_install_packages() {
