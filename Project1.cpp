@@ -26,9 +26,9 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nodalia"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Nodalia"));
     QApplication::setApplicationVersion(QStringLiteral(NODALIA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("nodalia"));
+    // The desktop entry's base name, which is also the Wayland app id.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.nodalia.Nodalia"));
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/nodalia-%1.png").arg(size), QSize(size, size));

@@ -7,12 +7,15 @@ NODALIA_RUN_PACKAGES=(
     qt6-base-dev qt6-translations-l10n qt6-wayland
     fonts-liberation2
 )
-# Tests, benchmarks, the start-up check under a virtual X server, and NetworkX
-# for the graph-file exchange test (run by Debian's own /usr/bin/python3).
+# Tests, benchmarks, the start-up check under a virtual X server, NetworkX
+# for the graph-file exchange test (run by Debian's own /usr/bin/python3), and
+# the validators of the desktop entry, metainfo and .deb package (CPack needs
+# dpkg-shlibdeps and file).
 NODALIA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libboost-dev
     xvfb xauth x11-utils xdotool
     python3-networkx
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 nodalia_install_packages() {

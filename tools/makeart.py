@@ -911,11 +911,15 @@ def icon_svg():
     return ''.join(out)
 
 
+# Named by the application id, which the desktop entry and metainfo use too.
+ICON_NAME = 'io.github.nodalia.Nodalia'
+
+
 def make_icons():
     for n in (16, 24, 32, 48, 64, 128, 256):
-        write_png(os.path.join(RES, 'icons', 'hicolor', '%dx%d' % (n, n), 'apps', 'nodalia.png'),
+        write_png(os.path.join(RES, 'icons', 'hicolor', '%dx%d' % (n, n), 'apps', ICON_NAME + '.png'),
                   draw_icon(n).rgba())
-    path = os.path.join(RES, 'icons', 'hicolor', 'scalable', 'apps', 'nodalia.svg')
+    path = os.path.join(RES, 'icons', 'hicolor', 'scalable', 'apps', ICON_NAME + '.svg')
     ensure_dir(path)
     with open(path, 'w', encoding='utf-8', newline='\n') as f:
         f.write(icon_svg())
