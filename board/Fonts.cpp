@@ -37,5 +37,8 @@ QFont BoardFont()
 {
     QFont font = SansFont(8);
     font.setPixelSize(11);
+    // Board text stays in its own colour, with no blended edge pixels, on
+    // screen and in the saved picture alike.
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

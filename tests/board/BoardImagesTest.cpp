@@ -105,9 +105,8 @@ TEST(Background, WhiteExceptThePaleLogoAndTheGreyCredit)
                 ASSERT_GE(qGreen(pixel), 231);
                 ASSERT_GE(qBlue(pixel), 231);
             } else if (creditLine.contains(x, y)) {
-                // Anti-aliased grey text: every channel equal, from the grey up to white.
-                ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel)) << x << "," << y;
-                ASSERT_GE(qRed(pixel), 190) << x << "," << y;
+                // Text without blended edges: its grey or white, nothing between.
+                ASSERT_TRUE(pixel == BoardColours::CreditGrey || pixel == BoardColours::White) << x << "," << y;
             } else {
                 ASSERT_EQ(pixel, BoardColours::White) << x << "," << y;
             }
@@ -115,8 +114,7 @@ TEST(Background, WhiteExceptThePaleLogoAndTheGreyCredit)
     }
     const auto logoColours = ColourCounts(image, logo);
     EXPECT_GT(logoColours.size(), 1u) << "the logo is there";
-    const auto credit = ColourCounts(image, creditLine);
-    EXPECT_GT(credit.size(), 1u) << "the credit text is there";
+    EXPECT_GT(ColourCounts(image, creditLine).count(BoardColours::CreditGrey), 0u) << "the credit text is there";
 }
 
 TEST(CreditText, NamesTheProgram) { EXPECT_EQ(CreditText(), QStringLiteral("by Nodalia")); }

@@ -120,8 +120,10 @@ TEST_F(BoardPainterTest, WeightTextStartsAtTheMidpointOnAWhiteBox)
     EXPECT_EQ(Pixel(100, 70), BoardColours::White);
     EXPECT_EQ(Pixel(99, 70), BoardColours::RouteBlue);
     EXPECT_EQ(Pixel(100, 69), BoardColours::RouteBlue);
-    EXPECT_EQ(ColourCounts(board.Image(), changed).count(BoardColours::RouteBlue), 0u);
-    EXPECT_GT(ColourCounts(board.Image(), changed).size(), 1u) << "the digits are drawn";
+    const auto colours = ColourCounts(board.Image(), changed);
+    EXPECT_EQ(colours.size(), 2u) << "black digits on white, no blended edges";
+    EXPECT_GT(colours.count(BoardColours::Black), 0u) << "the digits are drawn";
+    EXPECT_GT(colours.count(BoardColours::White), 0u);
 }
 
 TEST_F(BoardPainterTest, MidpointTruncates)
