@@ -82,6 +82,7 @@ void TForm1::ResetBoard()
     ToolMode = tlSelect;
     ShowNode(lblEmpiezo, NoNode);
     ShowNode(lblFin, NoNode);
+    DescribeBoard();
     RestartSteps();
 }
 
@@ -112,4 +113,36 @@ void TForm1::About()
 
 void TForm1::SetBoardCursor(TCursorSlot slot) { Image->setCursor(Cursors[slot]); }
 
-void TForm1::ShowNode(QLabel* label, int node) { label->setText(node == NoNode ? QString() : QString::number(node)); }
+namespace {
+
+// The panel shows value; a screen reader hears what it is as well.
+void ShowPanelValue(QLabel* panel, const QString& value)
+{
+    panel->setText(value);
+    panel->setAccessibleName(
+        QStringLiteral("%1: %2").arg(panel->accessibleDescription(), value.isEmpty() ? QStringLiteral("ninguno") : value));
+}
+
+QString Counted(qsizetype count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+}  // namespace
+
+void TForm1::ShowNode(QLabel* label, int node) { ShowPanelValue(label, node == NoNode ? QString() : QString::number(node)); }
+
+void TForm1::ShowDistance(const QString& distance) { ShowPanelValue(lblResp, distance); }
+
+void TForm1::DescribeBoard(const TPathRec* shownRoute)
+{
+    QString description = Counted(Model.NodeCount, "nodo", "nodos") + QStringLiteral(", ")
+                          + Counted(qsizetype(Model.Links().size()), "enlace", "enlaces");
+    if (shownRoute != nullptr) {
+        QStringList nodes;
+        for (int i = 1; i <= shownRoute->Count; ++i)
+            nodes << QString::number(shownRoute->Nodes[i]);
+        description += QStringLiteral("; ruta %1, distancia %2").arg(nodes.join(u'–')).arg(shownRoute->Cost);
+    }
+    Image->setAccessibleDescription(description);
+}

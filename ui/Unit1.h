@@ -111,6 +111,10 @@ private:
     void About();
     void SetBoardCursor(TCursorSlot slot);
     void ShowNode(QLabel* label, int node);
+    void ShowDistance(const QString& distance);
+    // What the board holds, for screen readers: its nodes, links and any
+    // route shown.
+    void DescribeBoard(const TPathRec* shownRoute = nullptr);
 
     // Tools and gestures.
     void ChooseTool(TToolMode mode, TCursorSlot cursor);

@@ -19,12 +19,14 @@ void TForm1::SpeedButton5Click()
     ToolMode = tlConnect;
     ShortestRoute(Model.Weights, Model.Route, Model.StartNode, Model.EndNode, Model.NodeCount);
     if (RouteFound(Model.Route, Model.StartNode, Model.EndNode)) {
-        lblResp->setText(QString::number(Model.Route.Cost));
+        ShowDistance(QString::number(Model.Route.Cost));
         Memo1->setPlainText(QString::fromStdString(RouteListing(Model.Route, Model.Weights)));
         Image->Changed(Painter.PaintRoute(Model.Route));
+        DescribeBoard(&Model.Route);
     } else {
         Memo1->setPlainText(QStringLiteral("Nodos no conectados"));
-        lblResp->setText(QStringLiteral("0"));
+        ShowDistance(QStringLiteral("0"));
+        DescribeBoard();
     }
     ReturnToArrowTool();
 }
@@ -34,7 +36,7 @@ void TForm1::SpeedButton6Click()
     EndDrag();
     const TBoardState before{Model.Story, GraphFileName};
     ResetBoard();
-    lblResp->setText(QStringLiteral("0"));
+    ShowDistance(QStringLiteral("0"));
     ReturnToArrowTool();
     // Undoable, so starting anew needs no confirmation.
     if (!before.Story.empty() || !before.GraphFile->isEmpty()) {

@@ -30,6 +30,7 @@ void TForm1::Record(const QString& text, TBoardState before, TBoardState after)
     UndoStack->push(new TBoardCommand(text, std::move(before), std::move(after),
                                       [this](const TBoardState& state) { ShowState(state); },
                                       TBoardCommand::TFirstRedo::AlreadyDone));
+    DescribeBoard();
     RestartSteps();
 }
 
@@ -62,7 +63,8 @@ void TForm1::ShowRecomposedBoard()
     ShowNode(lblEmpiezo, Model.StartNode);
     ShowNode(lblFin, Model.EndNode);
     Memo1->clear();
-    lblResp->setText(QStringLiteral("0"));
+    ShowDistance(QStringLiteral("0"));
+    DescribeBoard();
 }
 
 void TForm1::MoveNodeTo(TPoint p)

@@ -146,7 +146,6 @@ void TForm1::CreateControls()
     Image->setObjectName(QStringLiteral("Image"));
     Image->setGeometry(5, 5, 320, 320);
     Image->setAccessibleName(QStringLiteral("Tablero"));
-    Image->setAccessibleDescription(QStringLiteral("Tablero de 320 por 320 píxeles donde se dibuja el grafo"));
 
     Panel3 = new QFrame(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -188,8 +187,8 @@ void TForm1::CreateControls()
 
     Label2 = Caption(this, QStringLiteral("Distancia"), {341, 336});
     lblResp = NumberPanel(this, "lblResp", {388, 333, 55, 20}, palette().color(QPalette::WindowText));
-    lblResp->setText(QStringLiteral("0"));
     lblResp->setAccessibleDescription(QStringLiteral("Distancia"));
+    ShowDistance(QStringLiteral("0"));
     btnGuardarGrafo = SpeedButton(this, "btnGuardarGrafo", {338, 350, 23, 24},
                                   {QStringLiteral(":/glyphs/floppy.png"), {}, QStringLiteral("Guardar grafo"), false});
 }

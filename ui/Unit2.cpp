@@ -34,6 +34,7 @@ TForm2::TForm2(std::int32_t& linkWeight, QWidget* parent)
     Edit1->setFont(SansFont(10, true));
     Edit1->setGeometry(100, 16, 55, 24);
     Edit1->setMaxLength(MaxDigits);
+    Edit1->setAccessibleName(QStringLiteral("Peso del enlace"));
     // Also filters pasted and dropped text: anything but digits is refused whole.
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Edit1));
     Label1->setBuddy(Edit1);

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "StoryPrinter.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -264,6 +265,29 @@ TEST_F(EditingTest, EscapeLetsGoOfADragOrALink)
         EXPECT_EQ(BoardImage(), picture) << "no line or band is left";
         Click(form1.SpeedButton7);
     }
+}
+
+TEST_F(EditingTest, ScreenReadersHearTheValuesAndTheBoard)
+{
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(form1.Image)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(name(form1.lblEmpiezo), QStringLiteral("Nodo de empiezo: 1"));
+    EXPECT_EQ(name(form1.lblFin), QStringLiteral("Nodo de fin: 3"));
+    EXPECT_EQ(name(form1.lblResp), QStringLiteral("Distancia: 0"));
+    EXPECT_EQ(description(), QStringLiteral("3 nodos, 2 enlaces"));
+
+    Click(form1.SpeedButton5);
+    EXPECT_EQ(name(form1.lblResp), QStringLiteral("Distancia: 31"));
+    EXPECT_EQ(description(), QStringLiteral("3 nodos, 2 enlaces; ruta 1–2–3, distancia 31"));
+
+    ContextMenu({160, 220}, QStringLiteral("Borrar nodo 3"));
+    EXPECT_EQ(name(form1.lblFin), QStringLiteral("Nodo de fin: ninguno"));
+    EXPECT_EQ(name(form1.lblResp), QStringLiteral("Distancia: 0"));
+    EXPECT_EQ(description(), QStringLiteral("2 nodos, 1 enlace"));
 }
 
 TEST_F(EditingTest, ACommandDuringAMovePutsTheNodeBack)
