@@ -1,9 +1,17 @@
 #include "BoardView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
+
+// Arrow-key steps of the keyboard keyboardCursor, in board pixels.
+constexpr int CursorStep = 1;
+constexpr int CursorLongStep = 10;
+constexpr int CursorArm = 6;
 
 TPoint BoardPoint(const QMouseEvent* event)
 {
@@ -19,6 +27,7 @@ TBoardView::TBoardView(const QImage& picture, QWidget* parent)
 {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TBoardView::Changed(const QRect& rect)
@@ -42,6 +51,61 @@ void TBoardView::paintEvent(QPaintEvent*)
     painter.drawImage(rect(), picture);
     if (overlay)
         overlay(painter);
+    if (hasFocus()) {
+        // Black and white together show on any part of the board.
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawLine(keyboardCursor.X - CursorArm, keyboardCursor.Y, keyboardCursor.X + CursorArm, keyboardCursor.Y);
+        painter.drawLine(keyboardCursor.X, keyboardCursor.Y - CursorArm, keyboardCursor.X, keyboardCursor.Y + CursorArm);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(keyboardCursor.X - CursorArm, keyboardCursor.Y, keyboardCursor.X + CursorArm, keyboardCursor.Y);
+        painter.drawLine(keyboardCursor.X, keyboardCursor.Y - CursorArm, keyboardCursor.X, keyboardCursor.Y + CursorArm);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TBoardView::keyPressEvent(QKeyEvent* event)
+{
+    const int step = event->modifiers() & Qt::ShiftModifier ? CursorLongStep : CursorStep;
+    TPoint to = keyboardCursor;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        to.X -= step;
+        break;
+    case Qt::Key_Right:
+        to.X += step;
+        break;
+    case Qt::Key_Up:
+        to.Y -= step;
+        break;
+    case Qt::Key_Down:
+        to.Y += step;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit Activated(keyboardCursor);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    keyboardCursor = {std::clamp(to.X, 0, BoardSize - 1), std::clamp(to.Y, 0, BoardSize - 1)};
+    update();
+    emit Moved(keyboardCursor);
+}
+
+void TBoardView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TBoardView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TBoardView::mousePressEvent(QMouseEvent* event)

@@ -10,7 +10,9 @@
 
 // Repaints only what it is told changed. Qt keeps the pointer with the view
 // for a whole drag, so moves and the release outside the board still arrive,
-// in board coordinates.
+// in board coordinates. With the keyboard focus it shows a cursor that the
+// arrow keys move (Shift for longer steps), reported as pointer moves; Space
+// or Enter at the cursor is reported as Activated.
 class TBoardView : public QWidget {
     Q_OBJECT
 
@@ -23,18 +25,25 @@ public:
     // picture itself is never touched. Empty for none.
     void SetOverlay(std::function<void(QPainter&)> paint);
 
+    TPoint KeyboardCursor() const { return keyboardCursor; }
+
 signals:
     void Pressed(TPoint p);
     void Moved(TPoint p);
     void Released(TPoint p);
+    void Activated(TPoint p);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const QImage& picture;
     std::function<void(QPainter&)> overlay;
+    TPoint keyboardCursor{BoardSize / 2, BoardSize / 2};
 };

@@ -50,6 +50,7 @@ TForm1::TForm1(QWidget* parent)
     connect(Image, &TBoardView::Pressed, this, &TForm1::ImageMouseDown);
     connect(Image, &TBoardView::Moved, this, &TForm1::ImageMouseMove);
     connect(Image, &TBoardView::Released, this, &TForm1::ImageMouseUp);
+    connect(Image, &TBoardView::Activated, this, &TForm1::ImageActivated);
 
     CreateActions();
     auto* help = new QAction(this);

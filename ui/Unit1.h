@@ -125,6 +125,9 @@ private:
     void ImageMouseDown(TPoint p);
     void ImageMouseMove(TPoint p);
     void ImageMouseUp(TPoint p);
+    // Space or Enter on the board: a press and release at p, or for a link or
+    // a move, the press and then, the next time, the release.
+    void ImageActivated(TPoint p);
     void PlaceNode(TPoint p);
     void CreateLink(int s, int t);
 

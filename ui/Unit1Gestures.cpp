@@ -130,6 +130,18 @@ void TForm1::ImageMouseUp(TPoint p)
         PlaceNode(p);
 }
 
+void TForm1::ImageActivated(TPoint p)
+{
+    if (Dragging) {
+        ImageMouseUp(p);
+        return;
+    }
+    const bool drags = ToolMode == tlConnect || (ToolMode == tlSelect && Model.HitNode(p) != NoNode);
+    ImageMouseDown(p);
+    if (!drags)
+        ImageMouseUp(p);
+}
+
 void TForm1::PlaceNode(TPoint p)
 {
     const TBoardState before = CurrentState();

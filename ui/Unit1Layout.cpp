@@ -21,15 +21,16 @@ struct TButtonLook {
     QString caption;  // may carry an & mnemonic
     QString hint;
     bool flat = true;
+    QKeySequence key = {};  // a tool's own key, named in its hint
 };
 
 void Decorate(QAbstractButton* button, const char* name, const QRect& geometry, const TButtonLook& look)
 {
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
-    // Like the rest of the window's buttons, these act on a click and never
-    // take the keyboard focus.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click leaves the keyboard focus where it was, on
+    // the board say.
+    button->setFocusPolicy(Qt::TabFocus);
     if (!look.glyph.isEmpty()) {
         const QPixmap glyph(look.glyph);
         button->setIcon(glyph);
@@ -39,8 +40,11 @@ void Decorate(QAbstractButton* button, const char* name, const QRect& geometry, 
     // A glyph says nothing to a screen reader; the hint does.
     if (look.caption.isEmpty())
         button->setAccessibleName(look.hint);
+    if (!look.key.isEmpty())
+        button->setShortcut(look.key);
     if (!look.hint.isEmpty()) {
-        button->setToolTip(look.hint);
+        const QString key = look.key.toString(QKeySequence::NativeText);
+        button->setToolTip(key.isEmpty() ? look.hint : QStringLiteral("%1 (%2)").arg(look.hint, key));
         button->setToolTipDuration(HintHidePause);
     }
 }
@@ -105,12 +109,15 @@ void TForm1::CreateControls()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 496, 34);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SpeedButton7 = SpeedButton(Panel1, "SpeedButton7", {12, 3, 33, 27}, {QStringLiteral(":/glyphs/arrow.png"), {}, {}});
+    SpeedButton7 = SpeedButton(Panel1, "SpeedButton7", {12, 3, 33, 27},
+                               {QStringLiteral(":/glyphs/arrow.png"), {}, QStringLiteral("Seleccionar y mover"), true,
+                                Qt::Key_S});
     SpeedButton7->setAccessibleName(QStringLiteral("Seleccionar"));
     SpeedButton1 = SpeedButton(Panel1, "SpeedButton1", {53, 3, 33, 27},
-                               {QStringLiteral(":/glyphs/ball.png"), {}, QStringLiteral("Insertar NODO")});
+                               {QStringLiteral(":/glyphs/ball.png"), {}, QStringLiteral("Insertar NODO"), true, Qt::Key_N});
     SpeedButton2 = SpeedButton(Panel1, "SpeedButton2", {88, 3, 33, 27},
-                               {QStringLiteral(":/glyphs/zigzag.png"), {}, QStringLiteral("Conectar dos NODOS")});
+                               {QStringLiteral(":/glyphs/zigzag.png"), {}, QStringLiteral("Conectar dos NODOS"), true,
+                                Qt::Key_E});
     auto* tools = new QButtonGroup(this);
     for (QToolButton* tool : {SpeedButton7, SpeedButton1, SpeedButton2}) {
         tool->setCheckable(true);
@@ -122,7 +129,7 @@ void TForm1::CreateControls()
     CheckPeso->setObjectName(QStringLiteral("CheckPeso"));
     CheckPeso->setGeometry(131, 7, 136, 17);
     CheckPeso->setChecked(true);
-    CheckPeso->setFocusPolicy(Qt::NoFocus);
+    CheckPeso->setFocusPolicy(Qt::TabFocus);
     CheckPeso->setToolTip(QStringLiteral("Editar peso"));
     CheckPeso->setToolTipDuration(HintHidePause);
 
@@ -152,9 +159,11 @@ void TForm1::CreateControls()
     Panel3->setGeometry(340, 40, 153, 54);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SpeedButton3 = SpeedButton(Panel3, "SpeedButton3", {4, 4, 98, 22},
-                               {{}, QStringLiteral("Nodo de empiezo"), QStringLiteral("Click para NODO de inicio")});
+                               {{}, QStringLiteral("Nodo de empiezo"), QStringLiteral("Click para NODO de inicio"), true,
+                                Qt::Key_I});
     SpeedButton4 = SpeedButton(Panel3, "SpeedButton4", {4, 27, 98, 22},
-                               {{}, QStringLiteral("Nodo de fin"), QStringLiteral("Click para NODO final")});
+                               {{}, QStringLiteral("Nodo de fin"), QStringLiteral("Click para NODO final"), true,
+                                Qt::Key_F});
     lblEmpiezo = NumberPanel(Panel3, "lblEmpiezo", {104, 4, 44, 21}, Maroon);
     lblEmpiezo->setAccessibleDescription(QStringLiteral("Nodo de empiezo"));
     lblFin = NumberPanel(Panel3, "lblFin", {104, 27, 44, 21}, Maroon);
@@ -174,7 +183,7 @@ void TForm1::CreateControls()
     Memo1->setReadOnly(true);
     // Selectable with the mouse for copying, but never showing a text cursor.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->viewport()->setCursor(Qt::ArrowCursor);
     Memo1->setFont(MonoFont(8, true));
@@ -191,4 +200,11 @@ void TForm1::CreateControls()
     ShowDistance(QStringLiteral("0"));
     btnGuardarGrafo = SpeedButton(this, "btnGuardarGrafo", {338, 350, 23, 24},
                                   {QStringLiteral(":/glyphs/floppy.png"), {}, QStringLiteral("Guardar grafo"), false});
+
+    // Tab goes through the controls as they are laid out: the tool bar, the
+    // board, then the column on the right from top to bottom.
+    QWidget* const order[] = {SpeedButton7, SpeedButton1, SpeedButton2, CheckPeso, Acerca01,    Image,
+                              SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, Memo1, btnGuardarGrafo};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
