@@ -19,9 +19,9 @@ struct TStoryStep {
     enum class TKind : std::uint8_t { PlaceNode, SetLink, PickStart, PickEnd, FixEnd };
 
     TKind Kind = TKind::PlaceNode;
-    TPoint At;              // PlaceNode: the node's centre
-    int A = 0;              // SetLink: one end; picks: the node
-    int B = 0;              // SetLink: the other end
+    TPoint At;  // PlaceNode: the node's centre
+    int A = 0;  // SetLink: one end; picks: the node
+    int B = 0;  // SetLink: the other end
     std::int32_t Weight = 0;  // SetLink
 
     static TStoryStep PlaceNode(TPoint at) { return {TKind::PlaceNode, at, 0, 0, 0}; }

@@ -10,7 +10,7 @@
 // A node's label as a labelling table shows it.
 struct TNodeLabel {
     std::int32_t Dist = NoLink;  // NoLink while the node is unreached
-    int Via = NoNode;            // the node before it on its best path; NoNode for the start
+    int Via = NoNode;  // the node before it on its best path; NoNode for the start
     bool Settled = false;
 
     friend bool operator==(const TNodeLabel&, const TNodeLabel&) = default;

@@ -54,7 +54,8 @@ std::optional<TPrescreenFault> PrescreenGraphML(const QByteArray& bytes)
                 } else if (c == '"' || c == '\'') {
                     quote = c;
                 } else if (c == '=' && ++attributes > MaxAttributes) {
-                    return TPrescreenFault{tagLine, QStringLiteral("un elemento tiene más de %1 atributos").arg(MaxAttributes)};
+                    return TPrescreenFault{tagLine,
+                                           QStringLiteral("un elemento tiene más de %1 atributos").arg(MaxAttributes)};
                 } else if (c == 'x' && all.sliced(i).startsWith("xmlns") && ++declarations > MaxNamespaces) {
                     return TPrescreenFault{
                         line, QStringLiteral("el archivo declara más de %1 espacios de nombres").arg(MaxNamespaces)};

@@ -54,11 +54,15 @@ void TBoardView::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         // Black and white together show on any part of the board.
         painter.setPen(QPen(Qt::white, 3));
-        painter.drawLine(keyboardCursor.X - CursorArm, keyboardCursor.Y, keyboardCursor.X + CursorArm, keyboardCursor.Y);
-        painter.drawLine(keyboardCursor.X, keyboardCursor.Y - CursorArm, keyboardCursor.X, keyboardCursor.Y + CursorArm);
+        painter.drawLine(keyboardCursor.X - CursorArm, keyboardCursor.Y, keyboardCursor.X + CursorArm,
+                         keyboardCursor.Y);
+        painter.drawLine(keyboardCursor.X, keyboardCursor.Y - CursorArm, keyboardCursor.X,
+                         keyboardCursor.Y + CursorArm);
         painter.setPen(QPen(Qt::black, 1));
-        painter.drawLine(keyboardCursor.X - CursorArm, keyboardCursor.Y, keyboardCursor.X + CursorArm, keyboardCursor.Y);
-        painter.drawLine(keyboardCursor.X, keyboardCursor.Y - CursorArm, keyboardCursor.X, keyboardCursor.Y + CursorArm);
+        painter.drawLine(keyboardCursor.X - CursorArm, keyboardCursor.Y, keyboardCursor.X + CursorArm,
+                         keyboardCursor.Y);
+        painter.drawLine(keyboardCursor.X, keyboardCursor.Y - CursorArm, keyboardCursor.X,
+                         keyboardCursor.Y + CursorArm);
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

@@ -1,7 +1,7 @@
 #include "StepWindow.h"
 
-#include <QGuiApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -67,7 +67,8 @@ TStepWindow::TStepWindow(QWidget* parent)
     connect(CopyTable, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(TableText()); });
 
     const std::pair<QKeySequence, QPushButton*> keys[] = {
-        {Qt::Key_Home, First}, {Qt::Key_Left, Previous}, {Qt::Key_Right, Next}, {Qt::Key_End, Last}, {Qt::Key_Space, Play},
+        {Qt::Key_Home, First}, {Qt::Key_Left, Previous}, {Qt::Key_Right, Next},
+        {Qt::Key_End, Last},   {Qt::Key_Space, Play},
     };
     for (const auto& [key, button] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, button, &QPushButton::click);
@@ -85,7 +86,8 @@ void TStepWindow::CreateControls()
     Table->setFocusPolicy(Qt::NoFocus);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    Hint = new QLabel(QStringLiteral("Elija un nodo de empiezo y uno de fin para seguir la búsqueda paso a paso."), this);
+    Hint = new QLabel(QStringLiteral("Elija un nodo de empiezo y uno de fin para seguir la búsqueda paso a paso."),
+                      this);
     Hint->setObjectName(QStringLiteral("StepHint"));
     Hint->setAlignment(Qt::AlignCenter);
     Hint->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessibleRoles.h"
 #include "BoardImages.h"
 #include "BoardView.h"
 #include "Unit2.h"
@@ -30,6 +31,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trazaruta"));
     setFixedSize(ClientSize);
@@ -120,8 +122,8 @@ namespace {
 void ShowPanelValue(QLabel* panel, const QString& value)
 {
     panel->setText(value);
-    panel->setAccessibleName(
-        QStringLiteral("%1: %2").arg(panel->accessibleDescription(), value.isEmpty() ? QStringLiteral("ninguno") : value));
+    panel->setAccessibleName(QStringLiteral("%1: %2").arg(panel->accessibleDescription(),
+                                                          value.isEmpty() ? QStringLiteral("ninguno") : value));
 }
 
 QString Counted(qsizetype count, const char* one, const char* many)
@@ -131,7 +133,10 @@ QString Counted(qsizetype count, const char* one, const char* many)
 
 }  // namespace
 
-void TForm1::ShowNode(QLabel* label, int node) { ShowPanelValue(label, node == NoNode ? QString() : QString::number(node)); }
+void TForm1::ShowNode(QLabel* label, int node)
+{
+    ShowPanelValue(label, node == NoNode ? QString() : QString::number(node));
+}
 
 void TForm1::ShowDistance(const QString& distance) { ShowPanelValue(lblResp, distance); }
 

@@ -27,9 +27,9 @@ TBoardState TForm1::CurrentState() const { return {Model.Story, std::nullopt}; }
 
 void TForm1::Record(const QString& text, TBoardState before, TBoardState after)
 {
-    UndoStack->push(new TBoardCommand(text, std::move(before), std::move(after),
-                                      [this](const TBoardState& state) { ShowState(state); },
-                                      TBoardCommand::TFirstRedo::AlreadyDone));
+    UndoStack->push(new TBoardCommand(
+        text, std::move(before), std::move(after), [this](const TBoardState& state) { ShowState(state); },
+        TBoardCommand::TFirstRedo::AlreadyDone));
     DescribeBoard();
     RestartSteps();
 }
@@ -40,9 +40,9 @@ void TForm1::Perform(const QString& text, TBoardState after)
     // Undoing a change of file brings the earlier file back with its board.
     if (after.GraphFile)
         before.GraphFile = GraphFileName;
-    UndoStack->push(new TBoardCommand(text, std::move(before), std::move(after),
-                                      [this](const TBoardState& state) { ShowState(state); },
-                                      TBoardCommand::TFirstRedo::Do));
+    UndoStack->push(new TBoardCommand(
+        text, std::move(before), std::move(after), [this](const TBoardState& state) { ShowState(state); },
+        TBoardCommand::TFirstRedo::Do));
 }
 
 void TForm1::ShowState(const TBoardState& state)

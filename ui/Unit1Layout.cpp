@@ -1,4 +1,5 @@
 // The main window's controls, at their fixed places.
+#include "AccessibleRoles.h"
 #include "BoardView.h"
 #include "Fonts.h"
 #include "Unit1.h"
@@ -50,9 +51,10 @@ void Decorate(QAbstractButton* button, const char* name, const QRect& geometry, 
 }
 
 // A flat tool-bar style button, with a glyph or a caption.
-QToolButton* SpeedButton(QWidget* parent, const char* name, const QRect& geometry, const TButtonLook& look)
+template <class TButton = QToolButton>
+TButton* SpeedButton(QWidget* parent, const char* name, const QRect& geometry, const TButtonLook& look)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new TButton(parent);
     Decorate(button, name, geometry, look);
     button->setAutoRaise(look.flat);
     return button;
@@ -109,15 +111,16 @@ void TForm1::CreateControls()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 496, 34);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SpeedButton7 = SpeedButton(Panel1, "SpeedButton7", {12, 3, 33, 27},
-                               {QStringLiteral(":/glyphs/arrow.png"), {}, QStringLiteral("Seleccionar y mover"), true,
-                                Qt::Key_S});
+    SpeedButton7 = SpeedButton<TToolRadioButton>(
+        Panel1, "SpeedButton7", {12, 3, 33, 27},
+        {QStringLiteral(":/glyphs/arrow.png"), {}, QStringLiteral("Seleccionar y mover"), true, Qt::Key_S});
     SpeedButton7->setAccessibleName(QStringLiteral("Seleccionar"));
-    SpeedButton1 = SpeedButton(Panel1, "SpeedButton1", {53, 3, 33, 27},
-                               {QStringLiteral(":/glyphs/ball.png"), {}, QStringLiteral("Insertar NODO"), true, Qt::Key_N});
-    SpeedButton2 = SpeedButton(Panel1, "SpeedButton2", {88, 3, 33, 27},
-                               {QStringLiteral(":/glyphs/zigzag.png"), {}, QStringLiteral("Conectar dos NODOS"), true,
-                                Qt::Key_E});
+    SpeedButton1 = SpeedButton<TToolRadioButton>(
+        Panel1, "SpeedButton1", {53, 3, 33, 27},
+        {QStringLiteral(":/glyphs/ball.png"), {}, QStringLiteral("Insertar NODO"), true, Qt::Key_N});
+    SpeedButton2 = SpeedButton<TToolRadioButton>(
+        Panel1, "SpeedButton2", {88, 3, 33, 27},
+        {QStringLiteral(":/glyphs/zigzag.png"), {}, QStringLiteral("Conectar dos NODOS"), true, Qt::Key_E});
     auto* tools = new QButtonGroup(this);
     for (QToolButton* tool : {SpeedButton7, SpeedButton1, SpeedButton2}) {
         tool->setCheckable(true);
@@ -158,12 +161,12 @@ void TForm1::CreateControls()
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setGeometry(340, 40, 153, 54);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SpeedButton3 = SpeedButton(Panel3, "SpeedButton3", {4, 4, 98, 22},
-                               {{}, QStringLiteral("Nodo de empiezo"), QStringLiteral("Click para NODO de inicio"), true,
-                                Qt::Key_I});
-    SpeedButton4 = SpeedButton(Panel3, "SpeedButton4", {4, 27, 98, 22},
-                               {{}, QStringLiteral("Nodo de fin"), QStringLiteral("Click para NODO final"), true,
-                                Qt::Key_F});
+    SpeedButton3 = SpeedButton(
+        Panel3, "SpeedButton3", {4, 4, 98, 22},
+        {{}, QStringLiteral("Nodo de empiezo"), QStringLiteral("Click para NODO de inicio"), true, Qt::Key_I});
+    SpeedButton4
+        = SpeedButton(Panel3, "SpeedButton4", {4, 27, 98, 22},
+                      {{}, QStringLiteral("Nodo de fin"), QStringLiteral("Click para NODO final"), true, Qt::Key_F});
     lblEmpiezo = NumberPanel(Panel3, "lblEmpiezo", {104, 4, 44, 21}, Maroon);
     lblEmpiezo->setAccessibleDescription(QStringLiteral("Nodo de empiezo"));
     lblFin = NumberPanel(Panel3, "lblFin", {104, 27, 44, 21}, Maroon);
@@ -203,8 +206,8 @@ void TForm1::CreateControls()
 
     // Tab goes through the controls as they are laid out: the tool bar, the
     // board, then the column on the right from top to bottom.
-    QWidget* const order[] = {SpeedButton7, SpeedButton1, SpeedButton2, CheckPeso, Acerca01,    Image,
-                              SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, Memo1, btnGuardarGrafo};
+    QWidget* const order[] = {SpeedButton7, SpeedButton1, SpeedButton2, CheckPeso,    Acerca01, Image,
+                              SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, Memo1,    btnGuardarGrafo};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

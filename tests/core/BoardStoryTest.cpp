@@ -201,10 +201,8 @@ TEST(BoardEdits, HitLinkFindsTheLineNearThePointer)
         std::optional<TLinkEnds> expected;
     };
     const Case cases[] = {
-        {"on 1-2", {80, 40}, TLinkEnds{1, 2}},
-        {"3 pixels off 2-3", {160, 43}, TLinkEnds{2, 3}},
-        {"4 pixels off 2-3", {160, 44}, std::nullopt},
-        {"past the last node", {300, 40}, std::nullopt},
+        {"on 1-2", {80, 40}, TLinkEnds{1, 2}},          {"3 pixels off 2-3", {160, 43}, TLinkEnds{2, 3}},
+        {"4 pixels off 2-3", {160, 44}, std::nullopt},  {"past the last node", {300, 40}, std::nullopt},
         {"empty board area", {160, 250}, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -291,8 +291,8 @@ TEST(GraphMLHostile, BillionLaughs)
 TEST(GraphMLHostile, ExternalEntity)
 {
     ExpectRefusal("<!DOCTYPE graphml [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                       "<graphml><graph><node id=\"&x;\"/></graph></graphml>",
-                       DtdRefused);
+                  "<graphml><graph><node id=\"&x;\"/></graph></graphml>",
+                  DtdRefused);
 }
 
 // Qt's reader would check these declarations pairwise before reporting the DTD.
@@ -307,7 +307,7 @@ TEST(GraphMLHostile, LongDtd)
 TEST(GraphMLHostile, DeepNesting)
 {
     ExpectRefusal(QByteArray::fromStdString("<graphml>" + Repeat("<desc>", 100000)),
-                       QStringLiteral("el archivo anida más de 64 elementos"));
+                  QStringLiteral("el archivo anida más de 64 elementos"));
 }
 
 TEST(GraphMLHostile, HugeDocument)

@@ -5,7 +5,6 @@
 
 #include <ostream>
 
-
 inline void PrintTo(const TStoryStep& step, std::ostream* out)
 {
     switch (step.Kind) {

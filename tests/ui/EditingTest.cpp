@@ -44,7 +44,10 @@ TEST_F(EditingTest, EveryChangeIsUndoneAndRedone)
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"placing a node", [&] { PlaceNodes({{260, 260}}); }},
+        {"placing a node",
+         [&] {
+             PlaceNodes({{260, 260}});
+         }},
         {"linking",
          [&] {
              Click(form1.SpeedButton2);
@@ -71,9 +74,18 @@ TEST_F(EditingTest, EveryChangeIsUndoneAndRedone)
              Press({40, 60});
              Release({40, 60});
          }},
-        {"moving a node", [&] { Drag({160, 60}, {250, 120}); }},
-        {"deleting a node", [&] { ContextMenu({160, 60}, QStringLiteral("Borrar nodo 2")); }},
-        {"deleting a link", [&] { ContextMenu({100, 60}, QStringLiteral("Borrar enlace")); }},
+        {"moving a node",
+         [&] {
+             Drag({160, 60}, {250, 120});
+         }},
+        {"deleting a node",
+         [&] {
+             ContextMenu({160, 60}, QStringLiteral("Borrar nodo 2"));
+         }},
+        {"deleting a link",
+         [&] {
+             ContextMenu({100, 60}, QStringLiteral("Borrar enlace"));
+         }},
         {"changing a weight",
          [&] {
              OnNextWeightDialog(QStringLiteral("4321"));
@@ -151,13 +163,13 @@ TEST_F(EditingTest, PressingBesideTheNodesChangesNothing)
 
 TEST_F(EditingTest, ContextMenusOfferWhatLiesUnderThePointer)
 {
-    const QStringList common{QStringLiteral("Abrir grafo…"), QStringLiteral("Guardar grafo"),
-                             QStringLiteral("Guardar grafo como…"), QStringLiteral("Deshacer"),
-                             QStringLiteral("Rehacer"), QStringLiteral("Paso a paso"),
-                             QStringLiteral("Acerca de")};
+    const QStringList common{
+        QStringLiteral("Abrir grafo…"), QStringLiteral("Guardar grafo"), QStringLiteral("Guardar grafo como…"),
+        QStringLiteral("Deshacer"),     QStringLiteral("Rehacer"),       QStringLiteral("Paso a paso"),
+        QStringLiteral("Acerca de")};
     EXPECT_EQ(ContextMenu({160, 220}), QStringList{QStringLiteral("Borrar nodo 3")} + common);
-    EXPECT_EQ(ContextMenu({160, 140}), (QStringList{QStringLiteral("Cambiar peso…"), QStringLiteral("Borrar enlace")}
-                                        + common));
+    EXPECT_EQ(ContextMenu({160, 140}),
+              (QStringList{QStringLiteral("Cambiar peso…"), QStringLiteral("Borrar enlace")} + common));
     EXPECT_EQ(ContextMenu({280, 280}), common);
 }
 
@@ -269,12 +281,10 @@ TEST_F(EditingTest, EscapeLetsGoOfADragOrALink)
 
 TEST_F(EditingTest, ScreenReadersHearTheValuesAndTheBoard)
 {
-    const auto name = [](QWidget* widget) {
-        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-    };
-    const auto description = [&] {
-        return QAccessible::queryAccessibleInterface(form1.Image)->text(QAccessible::Description);
-    };
+    const auto name
+        = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+    const auto description
+        = [&] { return QAccessible::queryAccessibleInterface(form1.Image)->text(QAccessible::Description); };
     EXPECT_EQ(name(form1.lblEmpiezo), QStringLiteral("Nodo de empiezo: 1"));
     EXPECT_EQ(name(form1.lblFin), QStringLiteral("Nodo de fin: 3"));
     EXPECT_EQ(name(form1.lblResp), QStringLiteral("Distancia: 0"));
@@ -288,6 +298,26 @@ TEST_F(EditingTest, ScreenReadersHearTheValuesAndTheBoard)
     EXPECT_EQ(name(form1.lblFin), QStringLiteral("Nodo de fin: ninguno"));
     EXPECT_EQ(name(form1.lblResp), QStringLiteral("Distancia: 0"));
     EXPECT_EQ(description(), QStringLiteral("2 nodos, 1 enlace"));
+}
+
+TEST_F(EditingTest, ScreenReadersHearAFrameAndRadioButtonTools)
+{
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&form1)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&form1)->text(QAccessible::Name), QStringLiteral("Trazaruta"));
+    for (QToolButton* tool : {form1.SpeedButton7, form1.SpeedButton1, form1.SpeedButton2}) {
+        SCOPED_TRACE(tool->objectName().toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tool);
+        EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
+        EXPECT_EQ(accessible->state().checked, tool == form1.SpeedButton7);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
+    }
+    QAccessible::queryAccessibleInterface(form1.SpeedButton1)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form1.ToolMode, tlInsertNode);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form1.SpeedButton1)->state().checked);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form1.SpeedButton5)->role(), QAccessible::Button)
+        << "other buttons stay buttons";
 }
 
 TEST_F(EditingTest, ACommandDuringAMovePutsTheNodeBack)

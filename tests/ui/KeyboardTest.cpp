@@ -42,8 +42,8 @@ TEST_F(KeyboardTest, TabGoesThroughTheControlsInLayoutOrder)
 {
     // The three tools are one stop, at the chosen one, as radio buttons are.
     form1.SpeedButton7->setFocus(Qt::TabFocusReason);
-    const QList<QWidget*> expected{form1.CheckPeso,    form1.Acerca01,    form1.Image,        form1.SpeedButton3,
-                                   form1.SpeedButton4, form1.SpeedButton5, form1.SpeedButton6, form1.Memo1,
+    const QList<QWidget*> expected{form1.CheckPeso,       form1.Acerca01,     form1.Image,        form1.SpeedButton3,
+                                   form1.SpeedButton4,    form1.SpeedButton5, form1.SpeedButton6, form1.Memo1,
                                    form1.btnGuardarGrafo, form1.SpeedButton7};
     for (QWidget* next : expected) {
         Key(Qt::Key_Tab);

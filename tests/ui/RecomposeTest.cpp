@@ -16,8 +16,8 @@ using RecomposeTest = MainWindowTest;
 TEST_F(RecomposeTest, GesturesPaintWhatTheStoryRecomposes)
 {
     form1.CheckPeso->setChecked(false);
-    QToolButton* const tools[] = {form1.SpeedButton1, form1.SpeedButton2, form1.SpeedButton3, form1.SpeedButton4,
-                                  form1.SpeedButton7};
+    QToolButton* const tools[]
+        = {form1.SpeedButton1, form1.SpeedButton2, form1.SpeedButton3, form1.SpeedButton4, form1.SpeedButton7};
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Click(form1.SpeedButton6);

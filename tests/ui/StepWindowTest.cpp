@@ -1,5 +1,5 @@
-#include "MainWindowFixture.h"
 #include "StepWindow.h"
+#include "MainWindowFixture.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -131,7 +131,12 @@ TEST(WeightDialog, KeyboardMouseAndClipboardFlows)
     const Case cases[] = {
         {"Enter accepts the proposal", 42, {Pressed(Qt::Key_Return)}, "42", QDialog::Accepted, true},
         {"a proposal of 0 is accepted as 0", 0, {Pressed(Qt::Key_Enter)}, "0", QDialog::Accepted, true},
-        {"typing replaces the selected proposal", 250, {Typed("9"), Pressed(Qt::Key_Return)}, "9", QDialog::Accepted, true},
+        {"typing replaces the selected proposal",
+         250,
+         {Typed("9"), Pressed(Qt::Key_Return)},
+         "9",
+         QDialog::Accepted,
+         true},
         {"letters, minus and blanks are ignored",
          7,
          {Typed("q-"), Pressed(Qt::Key_End), Typed("a-1 b+"), Pressed(Qt::Key_Return)},

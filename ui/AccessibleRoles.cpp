@@ -1,0 +1,54 @@
+#include "AccessibleRoles.h"
+
+#include "Unit1.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// A tool: checkable, checked while chosen, pressed to choose it.
+class TRadioAccessible : public QAccessibleWidget {
+public:
+    explicit TRadioAccessible(TToolRadioButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            Button()->click();
+    }
+
+private:
+    TToolRadioButton* Button() const { return static_cast<TToolRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* RoleFor(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<TForm1*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    // Asked by class name first, so Qt's own interface for a tool button
+    // does not answer before this one.
+    if (auto* tool = qobject_cast<TToolRadioButton*>(object))
+        return new TRadioAccessible(tool);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles()
+{
+    static const bool installed = (QAccessible::installFactory(RoleFor), true);
+    (void)installed;
+}
