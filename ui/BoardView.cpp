@@ -5,19 +5,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Arrow-key steps of the keyboard keyboardCursor, in board pixels.
+// Arrow-key steps of the keyboard cursor, in board pixels.
 constexpr int CursorStep = 1;
 constexpr int CursorLongStep = 10;
 constexpr int CursorArm = 6;
-
-TPoint BoardPoint(const QMouseEvent* event)
-{
-    const QPoint p = event->position().toPoint();
-    return {p.x(), p.y()};
-}
 
 }  // namespace
 
@@ -42,12 +37,23 @@ void TBoardView::SetOverlay(std::function<void(QPainter&)> paint)
     update();
 }
 
+TPoint TBoardView::BoardPoint(QPointF position)
+{
+    // The board pixel the pointer is over, which at a fractional device
+    // pixel ratio is not the nearest whole position.
+    return {int(std::floor(position.x())), int(std::floor(position.y()))};
+}
+
 void TBoardView::paintEvent(QPaintEvent*)
 {
-    // Qt clips to the changed area. Drawing the whole picture unsmoothed
-    // keeps every board pixel on the same screen pixels at any device pixel
-    // ratio, fractional ones included, however small the repaint.
+    // Qt clips to the changed area; drawing the whole picture keeps every
+    // board pixel on the same screen pixels however small the repaint. At a
+    // whole device pixel ratio each board pixel becomes a crisp square; at a
+    // fractional one, nearest-neighbour would make equal lines 1 and 2
+    // screen pixels wide, so the picture is smoothed instead.
     QPainter painter(this);
+    const qreal ratio = painter.deviceTransform().m11();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
     painter.drawImage(rect(), picture);
     if (overlay)
         overlay(painter);
@@ -115,17 +121,17 @@ void TBoardView::focusOutEvent(QFocusEvent* event)
 void TBoardView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit Pressed(BoardPoint(event));
+        emit Pressed(BoardPoint(event->position()));
 }
 
 void TBoardView::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
-        emit Moved(BoardPoint(event));
+        emit Moved(BoardPoint(event->position()));
 }
 
 void TBoardView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit Released(BoardPoint(event));
+        emit Released(BoardPoint(event->position()));
 }

@@ -26,6 +26,8 @@ public:
     void SetOverlay(std::function<void(QPainter&)> paint);
 
     TPoint KeyboardCursor() const { return keyboardCursor; }
+    // The board pixel under a pointer at position, in the view's coordinates.
+    static TPoint BoardPoint(QPointF position);
 
 signals:
     void Pressed(TPoint p);
