@@ -607,6 +607,14 @@ def glyph_path(name):
     return os.path.join(RES, 'glyphs', name)
 
 
+def write_glyph(name, rows):
+    """The glyph, and beside it its pixels doubled for screens of device pixel
+    ratio 2, where Qt would otherwise blur the pixel art by scaling it."""
+    write_png(glyph_path(name + '.png'), rows)
+    doubled = [[p for p in row for _ in range(2)] for row in rows for _ in range(2)]
+    write_png(glyph_path(name + '@2x.png'), doubled)
+
+
 def make_arrow():
     art = ['...X............',
            '...XX...........',
@@ -623,13 +631,13 @@ def make_arrow():
            '...XX..XooX.....',
            '...X....XooX....',
            '.........XX.....']
-    write_png(glyph_path('arrow.png'), from_art(art, {'X': K, 'o': W}).rgba())
+    write_glyph('arrow', from_art(art, {'X': K, 'o': W}).rgba())
 
 
 def make_ball_glyph():
     rows, pal = grey_ball()
     out = [[(0, 0, 0, 0) if i == 0 else pal[i] + (255,) for i in row] for row in rows]
-    write_png(glyph_path('ball.png'), out)
+    write_glyph('ball', out)
 
 
 def line_pixels(x0, y0, x1, y1):
@@ -664,7 +672,7 @@ def make_zigzag():
         for x in range(20):
             if dots[y][x]:
                 c.put(x, y, ink)
-    write_png(glyph_path('zigzag.png'), c.rgba())
+    write_glyph('zigzag', c.rgba())
 
 
 def make_emblem():
@@ -697,7 +705,7 @@ def make_emblem():
         for x, ch in enumerate(line):
             if ch == '#':
                 c.put(x, y, W)
-    write_png(glyph_path('emblem.png'), c.rgba())
+    write_glyph('emblem', c.rgba())
 
 
 def make_check():
@@ -711,7 +719,7 @@ def make_check():
                 c.put(x, y, (22, 100, 30, 255))
             elif mask[y][x]:
                 c.put(x, y, (72, 190, 72, 255))
-    write_png(glyph_path('check.png'), c.rgba())
+    write_glyph('check', c.rgba())
 
 
 def make_page():
@@ -733,7 +741,7 @@ def make_page():
            'KSSSSSSSSSSSSK',
            'KKKKKKKKKKKKKK']
     legend = {'K': (70, 74, 84, 255), 'W': W, 'F': (214, 218, 226, 255), 'S': (236, 238, 242, 255)}
-    write_png(glyph_path('page.png'), from_art(art, legend).rgba())
+    write_glyph('page', from_art(art, legend).rgba())
 
 
 def make_floppy():
@@ -755,7 +763,7 @@ def make_floppy():
     legend = {'K': (16, 30, 72, 255), 'B': (44, 84, 170, 255), 'L': (92, 136, 214, 255),
               'S': (196, 202, 212, 255), 'D': (60, 66, 80, 255), 'W': W,
               'G': (150, 160, 180, 255)}
-    write_png(glyph_path('floppy.png'), from_art(art, legend).rgba())
+    write_glyph('floppy', from_art(art, legend).rgba())
 
 
 # ---------------------------------------------------------------------------

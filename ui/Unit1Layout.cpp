@@ -6,6 +6,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,9 +35,12 @@ void Decorate(QAbstractButton* button, const char* name, const QRect& geometry, 
     // the board say.
     button->setFocusPolicy(Qt::TabFocus);
     if (!look.glyph.isEmpty()) {
-        const QPixmap glyph(look.glyph);
-        button->setIcon(glyph);
-        button->setIconSize(glyph.size());
+        // With its doubled glyph beside it, for any screen the window may be
+        // on, not only the one it started on.
+        QIcon icon(look.glyph);
+        icon.addFile(QString(look.glyph).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
+        button->setIcon(icon);
+        button->setIconSize(QImageReader(look.glyph).size());
     }
     button->setText(look.caption);
     // A glyph says nothing to a screen reader; the hint does.

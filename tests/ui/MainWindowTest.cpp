@@ -93,6 +93,25 @@ TEST_F(MainWindowTest, EveryControlHasAnAccessibleName)
     }
 }
 
+// At device pixel ratio 2 a glyph shows its pixels doubled, not blurred.
+TEST_F(MainWindowTest, GlyphsStayCrispAtRatioTwo)
+{
+    for (QAbstractButton* button : form1.findChildren<QAbstractButton*>()) {
+        if (button->icon().isNull())
+            continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QImage single
+            = button->icon().pixmap(button->iconSize(), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage twice
+            = button->icon().pixmap(button->iconSize(), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(twice.size(), single.size() * 2);
+        for (int y = 0; y < twice.height(); ++y) {
+            for (int x = 0; x < twice.width(); ++x)
+                ASSERT_EQ(twice.pixel(x, y), single.pixel(x / 2, y / 2)) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(MainWindowTest, ToolButtonsExcludeEachOther)
 {
     Click(form1.SpeedButton1);
