@@ -36,6 +36,7 @@ TEST(AboutBox, CaptionTextsAndCredits)
     EXPECT_EQ(memo->focusPolicy(), Qt::NoFocus);
     EXPECT_GE(memo->blockCount(), 13);
     EXPECT_LE(memo->blockCount(), 17);
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("GNU GPL"))) << "the credits give the licence";
 }
 
 TEST(AboutBox, EveryTextFitsAndNothingOverlaps)
