@@ -35,9 +35,10 @@ void TForm1::SpeedButton3Click()
 void TForm1::SpeedButton4Click()
 {
     ChooseTool(tlPickEnd, crPickNode);
+    storyEndFixedByTool.clear();
     if (Model.EndFollowsLast) {
         Model.FixEnd();
-        endFixedByTool = Model.Story.size();
+        storyEndFixedByTool = Model.Story;
     }
     SpeedButton7->setChecked(true);
 }
@@ -69,8 +70,10 @@ void TForm1::ImageMouseDown(TPoint p)
         if (hit != NoNode && hit != Model.EndNode) {
             TBoardState before = CurrentState();
             // Undoing the pick lets the end follow new nodes again, as it did
-            // before the tool was chosen.
-            if (before.Story.size() == endFixedByTool)
+            // before the tool was chosen. Only a story left exactly as that
+            // choice made it ends with its fix; a length alone can match
+            // another story whose last step is something else.
+            if (before.Story == storyEndFixedByTool)
                 before.Story.pop_back();
             Model.PickEnd(hit);
             ShowNode(lblFin, hit);
