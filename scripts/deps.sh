@@ -7,12 +7,16 @@ NODALIA_RUN_PACKAGES=(
     qt6-base-dev qt6-translations-l10n qt6-wayland
     fonts-liberation2
 )
-# Tests, benchmarks, the start-up check under a virtual X server, and NetworkX
-# for the graph-file exchange test (run by Debian's own /usr/bin/python3).
+# Tests, benchmarks, the start-up check under a virtual X server, NetworkX
+# for the graph-file exchange test (run by Debian's own /usr/bin/python3),
+# clang with its libFuzzer and sanitizer runtimes for the fuzz targets, and
+# GNU time for the start-up benchmark's peak memory.
 NODALIA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libboost-dev
     xvfb xauth x11-utils xdotool
     python3-networkx
+    clang libclang-rt-14-dev
+    time
 )
 
 nodalia_install_packages() {
