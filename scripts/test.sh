@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds Nodalia with its tests and benchmarks, warnings as errors, and runs every test.
+# Builds Nodalia with its tests and benchmarks, warnings as errors, and runs every test;
+# then runs the whole suite again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and fuzzes each fuzz target a short while.
 set -euo pipefail
 NODALIA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$NODALIA_ROOT/scripts/deps.sh"
@@ -8,3 +10,22 @@ nodalia_install_packages "${NODALIA_RUN_PACKAGES[@]}" "${NODALIA_TEST_PACKAGES[@
 nodalia_configure "$NODALIA_ROOT/build" -DNODALIA_WERROR=ON -DNODALIA_BUILD_TESTS=ON -DNODALIA_BUILD_BENCH=ON
 cmake --build "$NODALIA_ROOT/build"
 ctest --test-dir "$NODALIA_ROOT/build" --output-on-failure -j "$(nproc)"
+
+# Unoptimised, so that assertions hold too and GCC's flow warnings, which the
+# sanitizers' instrumentation misleads, stay with the plain build.
+nodalia_configure "$NODALIA_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DNODALIA_SANITIZE=ON -DNODALIA_WERROR=ON \
+    -DNODALIA_BUILD_TESTS=ON -DNODALIA_BUILD_BENCH=OFF
+cmake --build "$NODALIA_ROOT/build-asan"
+# Any report aborts the program under test, which fails its test.
+ASAN_OPTIONS=detect_leaks=1 \
+LSAN_OPTIONS=suppressions=$NODALIA_ROOT/tests/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$NODALIA_ROOT/build-asan" --output-on-failure -j "$(nproc)"
+
+if command -v clang++ >/dev/null; then
+    for target in fuzz_board_model fuzz_graphml_reader; do
+        "$NODALIA_ROOT/scripts/fuzz.sh" "$target" 20
+    done
+else
+    echo "clang++ not found: fuzzing left out"
+fi

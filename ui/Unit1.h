@@ -171,8 +171,9 @@ private:
     void SaveGraphAs();
     bool WriteGraphFile(const QString& fileName);
     TBoardState moveStart;
-    // The length of the story when choosing the end-pick tool fixed the end.
-    std::size_t endFixedByTool = 0;
+    // The story as choosing the end-pick tool left it when that fixed the end;
+    // empty when the last choice fixed nothing.
+    TBoardStory storyEndFixedByTool;
 
     TCanvas BoardCanvas{BoardPicture};
     TBitmap BallBitmap;

@@ -35,15 +35,18 @@ void TForm1::SpeedButton3Click()
 void TForm1::SpeedButton4Click()
 {
     ChooseTool(tlPickEnd, crPickNode);
+    storyEndFixedByTool.clear();
     if (Model.EndFollowsLast) {
         Model.FixEnd();
-        endFixedByTool = Model.Story.size();
+        storyEndFixedByTool = Model.Story;
     }
     SpeedButton7->setChecked(true);
 }
 
 void TForm1::ImageMouseDown(TPoint p)
 {
+    // A press whose release was lost must not leave its band behind.
+    EndDrag();
     Dragging = true;
     BoardCanvas.MoveTo({p.X, p.Y});
     AnchorPt = p;
@@ -69,8 +72,10 @@ void TForm1::ImageMouseDown(TPoint p)
         if (hit != NoNode && hit != Model.EndNode) {
             TBoardState before = CurrentState();
             // Undoing the pick lets the end follow new nodes again, as it did
-            // before the tool was chosen.
-            if (before.Story.size() == endFixedByTool)
+            // before the tool was chosen. Only a story left exactly as that
+            // choice made it ends with its fix; a length alone can match
+            // another story whose last step is something else.
+            if (before.Story == storyEndFixedByTool)
                 before.Story.pop_back();
             Model.PickEnd(hit);
             ShowNode(lblFin, hit);

@@ -1,4 +1,5 @@
 #include "BoardModel.h"
+#include "RouteReference.h"
 #include "TestBoards.h"
 #include "disktrat.h"
 
@@ -129,27 +130,6 @@ TEST(RouteFound, NeedsDistinctEndsAndAReachedEnd)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RouteFound(c.route, c.start, c.end), c.found);
     }
-}
-
-// Independent reference: all-pairs distances by Floyd-Warshall.
-constexpr std::int64_t Unreached = std::numeric_limits<std::int64_t>::max() / 4;
-
-std::vector<std::vector<std::int64_t>> AllDistances(const TBoardModel& board)
-{
-    const int n = board.NodeCount;
-    std::vector<std::vector<std::int64_t>> d(n + 1, std::vector<std::int64_t>(n + 1, Unreached));
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            if (board.Weights[i][j] != NoLink)
-                d[i][j] = board.Weights[i][j];
-        }
-        d[i][i] = 0;
-    }
-    for (int k = 1; k <= n; ++k)
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                d[i][j] = std::min(d[i][j], d[i][k] + d[k][j]);
-    return d;
 }
 
 // With every weight at least 1, nodes are settled in order of (distance,

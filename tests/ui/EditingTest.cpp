@@ -133,6 +133,24 @@ TEST_F(EditingTest, TheWholeDrawingIsUndoneStepByStep)
     EXPECT_EQ(form1.lblFin->text(), QStringLiteral("3"));
 }
 
+// The link's deletion leaves the story as long as it was when the tool fixed
+// the end, with the first pick last.
+TEST_F(EditingTest, UndoingAnEndPickBringsBackTheEndBeforeIt)
+{
+    Click(form1.SpeedButton4);
+    Press({40, 60});
+    Release({40, 60});
+    ContextMenu({160, 140}, QStringLiteral("Borrar enlace"));
+    Click(form1.SpeedButton4);
+    Press({160, 60});
+    Release({160, 60});
+    ASSERT_EQ(form1.Model.EndNode, 2);
+
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(form1.Model.EndNode, 1);
+    EXPECT_EQ(form1.lblFin->text(), QStringLiteral("1"));
+}
+
 TEST_F(EditingTest, DraggingANodeMovesItWithItsLinks)
 {
     const std::int32_t weight = form1.Model.Weights[1][2];

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Start-up of Nodalia against an empty Qt window, under Xvfb: the time from
+# launch until the main window is mapped (viewable), and the peak memory (max
+# RSS) of each, over RUNS launches of each program, alternating. Not a test.
+#   bench/startup.sh [RUNS]      (default 15; build/ is built first)
+set -euo pipefail
+NODALIA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$NODALIA_ROOT/scripts/deps.sh"
+runs=${1:-15}
+build=$NODALIA_ROOT/build
+
+nodalia_install_packages "${NODALIA_RUN_PACKAGES[@]}" "${NODALIA_TEST_PACKAGES[@]}"
+nodalia_configure "$build" -DNODALIA_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --target nodalia bare_window
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+for _ in $(seq 100); do
+    xwininfo -root >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xwininfo -root >/dev/null 2>&1 || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+# Milliseconds from launch until a window named like title is viewable, as
+# close as polling xwininfo allows (a few ms); the program's max RSS in KiB
+# goes to $work/rss. The program is ended once its window has been painted.
+measure() {
+    local title=$1
+    shift
+    local start now
+    start=$EPOCHREALTIME
+    /usr/bin/time -f %M -o "$work/rss" "$@" >"$work/program.log" 2>&1 &
+    local pid=$!
+    until xwininfo -name "$title" 2>/dev/null | grep -q 'IsViewable'; do
+        kill -0 "$pid" 2>/dev/null || { echo "$title ended before showing a window:" >&2; cat "$work/program.log" >&2; exit 1; }
+    done
+    now=$EPOCHREALTIME
+    sleep 0.3
+    pkill -TERM -P "$pid" || true
+    wait "$pid" 2>/dev/null || true
+    echo "$start $now" | awk '{ printf "%.1f\n", ($2 - $1) * 1000 }'
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One launch of each first, unmeasured, so both start from warm file caches.
+measure Trazaruta "$build/nodalia" >/dev/null
+measure BareWindow "$build/bench/bare_window" >/dev/null
+: >"$work/nodalia.ms"
+: >"$work/bare.ms"
+: >"$work/nodalia.kib"
+: >"$work/bare.kib"
+for _ in $(seq "$runs"); do
+    measure Trazaruta "$build/nodalia" >>"$work/nodalia.ms"
+    cat "$work/rss" >>"$work/nodalia.kib"
+    measure BareWindow "$build/bench/bare_window" >>"$work/bare.ms"
+    cat "$work/rss" >>"$work/bare.kib"
+done
+
+nodalia_ms=$(median <"$work/nodalia.ms")
+bare_ms=$(median <"$work/bare.ms")
+nodalia_kib=$(median <"$work/nodalia.kib")
+bare_kib=$(median <"$work/bare.kib")
+echo "Start-up to the mapped window under Xvfb, median of $runs launches each:"
+echo "  nodalia      $nodalia_ms ms   (runs: $(sort -n "$work/nodalia.ms" | tr '\n' ' '))"
+echo "  bare window  $bare_ms ms   (runs: $(sort -n "$work/bare.ms" | tr '\n' ' '))"
+awk -v a="$nodalia_ms" -v b="$bare_ms" 'BEGIN { printf "  ratio nodalia/bare  %.2f\n", a / b }'
+echo "Peak memory (max RSS), median:"
+awk -v a="$nodalia_kib" -v b="$bare_kib" 'BEGIN {
+    printf "  nodalia      %.1f MiB\n  bare window  %.1f MiB\n  difference   %.1f MiB\n", a / 1024, b / 1024, (a - b) / 1024 }'
