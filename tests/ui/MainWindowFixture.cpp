@@ -72,6 +72,9 @@ void MainWindowTest::OnNextFileDialog(const QString& fileName)
         ASSERT_NE(dialog, nullptr) << "no file dialog";
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
+        // Selected as well as typed: the dialog's own completion could
+        // otherwise put back the name it suggested.
+        dialog->selectFile(fileName);
         name->setText(fileName);
         QTest::keyClick(name, Qt::Key_Return);
     });

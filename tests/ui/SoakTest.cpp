@@ -98,16 +98,6 @@ protected:
     // must close it and is kept in typedWeight.
     void OnNextWeightDialog();
     void OnNextAbout();
-    // Names a new file in the next save dialog. The dialog offers the open
-    // file, selected, and a name typed over it replaces that choice only in a
-    // focused field; choosing the new file in the dialog first makes the
-    // typed name count with or without the focus.
-    void OnNextSaveAs(const QString& fileName);
-    // Shortcut, once this window is the active one. On the offscreen platform
-    // a hidden dialog can keep the activation, and its window counts as
-    // active for this one, which is all Shortcut waits for.
-    void Keys(const QKeySequence& keys);
-    // Presses the keys of a button's mnemonic and waits for its click.
     void Mnemonic(QAbstractButton* button, Qt::Key key);
 
     void CheckBoard();
@@ -319,7 +309,7 @@ void SoakTest::About()
     OnNextAbout();
     switch (buttonDown ? Below(2) * 2 : Below(3)) {
     case 0:
-        Keys(QKeySequence::HelpContents);
+        Shortcut(QKeySequence::HelpContents);
         break;
     case 1:
         Click(form1.Acerca01);
@@ -347,18 +337,18 @@ void SoakTest::UndoOrRedo()
         = Below(2) ? QKeySequence(Qt::CTRL | Qt::Key_Y) : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     switch (Below(3)) {
     case 0:
-        Keys(undo);
+        Shortcut(undo);
         break;
     case 1:
-        Keys(redo);
+        Shortcut(redo);
         ran = couldRedo;
         break;
     default:
         // There and back again: the board must be the one it was.
-        Keys(undo);
+        Shortcut(undo);
         if (!couldUndo)
             break;
-        Keys(redo);
+        Shortcut(redo);
         // The graph, not the story: choosing the end-pick tool fixes the end
         // without an undoable change of its own, and a redo drops that.
         ExpectSameGraph(form1.Model, shown);
@@ -409,8 +399,8 @@ void SoakTest::SaveGraph()
     const QString fileName
         = asks ? folder.filePath(QStringLiteral("grafo%1.graphml").arg(++filesWritten)) : form1.GraphFileName;
     if (asks)
-        OnNextSaveAs(fileName);
-    Keys(saveAs ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) : QKeySequence(QKeySequence::Save));
+        OnNextFileDialog(fileName);
+    Shortcut(saveAs ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) : QKeySequence(QKeySequence::Save));
     ASSERT_TRUE(ModalWasAnswered());
     EXPECT_EQ(form1.GraphFileName, fileName);
     EXPECT_FALSE(form1.isWindowModified());
@@ -423,7 +413,7 @@ void SoakTest::OpenGraph()
         return SaveGraph();
     const QString fileName = savedGraphs.keys()[Below(int(savedGraphs.size()))];
     OnNextFileDialog(fileName);
-    Keys(QKeySequence::Open);
+    Shortcut(QKeySequence::Open);
     ASSERT_TRUE(ModalWasAnswered());
     ExpectSameGraph(form1.Model, savedGraphs[fileName]);
     EXPECT_EQ(form1.GraphFileName, fileName);
@@ -488,19 +478,6 @@ void SoakTest::OnNextWeightDialog()
     });
 }
 
-void SoakTest::OnNextSaveAs(const QString& fileName)
-{
-    OnNextModal([fileName](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr) << "no file dialog";
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        dialog->selectFile(fileName);
-        name->setText(fileName);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-}
-
 void SoakTest::OnNextAbout()
 {
     OnNextModal([](QWidget* modal) {
@@ -509,16 +486,9 @@ void SoakTest::OnNextAbout()
     });
 }
 
-void SoakTest::Keys(const QKeySequence& keys)
-{
-    form1.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &form1; }));
-    Shortcut(keys);
-}
-
 void SoakTest::Mnemonic(QAbstractButton* button, Qt::Key key)
 {
-    Keys(QKeySequence(Qt::ALT | key));
+    Shortcut(QKeySequence(Qt::ALT | key));
     // The button shows itself pressed a moment before it clicks.
     EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }, MnemonicPatienceMs));
 }
