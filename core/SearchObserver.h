@@ -3,11 +3,12 @@
 
 #include "disktrat.h"
 
-// Working tables of one search, indexed by node number.
+// Labels of one search, indexed by node number; only 1..n are written.
 struct TSearchTables {
-    std::array<std::int32_t, MatrixSize + 1> Dist{};  // NoLink while unreached
-    std::array<bool, MatrixSize + 1> Settled{};
-    std::array<TPathRec, MatrixSize + 1> Paths{};  // the best path so far to each node
+    // The cost of the best path so far; NoLink while unreached.
+    std::array<std::int32_t, MatrixSize + 1> Dist;
+    // The node before on that path; NoNode for the start and while unreached.
+    std::array<std::uint8_t, MatrixSize + 1> Via{};
 };
 
 // Told what the search does, as it does it.

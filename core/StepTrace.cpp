@@ -10,9 +10,8 @@ namespace {
 // Keeps a row of labels each time the search ends a step.
 class TStepRecorder final : public TSearchObserver {
 public:
-    TStepRecorder(int startNode, int nodeCount)
-        : start(startNode)
-        , n(nodeCount)
+    explicit TStepRecorder(int nodeCount)
+        : n(nodeCount)
     {
     }
 
@@ -23,30 +22,19 @@ public:
         TSearchStep& step = steps.emplace_back();
         step.Settled = settled;
         step.Improved.swap(improved);
+        settledSoFar[settled] = true;
         for (int i = 1; i <= n; ++i)
-            step.Labels[i] = Label(tables, i);
+            step.Labels[i] = {tables.Dist[i], tables.Via[i], settledSoFar[i]};
     }
 
     std::vector<TSearchStep> TakeSteps() { return std::move(steps); }
 
 private:
-    int start;
     int n;
     std::vector<int> improved;  // by the step under way
+    // Each step settles the node it names, and a settled node stays settled.
+    std::array<bool, MatrixSize + 1> settledSoFar{};
     std::vector<TSearchStep> steps;
-
-    TNodeLabel Label(const TSearchTables& tables, int i) const
-    {
-        TNodeLabel label;
-        label.Dist = tables.Dist[i];
-        label.Settled = tables.Settled[i];
-        // An unreached node's record names the start, and the start's names
-        // itself: neither has a node before it.
-        const TPathRec& path = tables.Paths[i];
-        if (i != start && label.Dist != NoLink)
-            label.Via = path.Nodes[path.Count - 1];
-        return label;
-    }
 };
 
 }  // namespace
@@ -56,7 +44,7 @@ std::vector<TSearchStep> TraceSearch(const TWeightMatrix& weights, int start, in
     assert(n <= MatrixSize);
     if (start < 1 || start > n)
         return {};
-    TStepRecorder recorder(start, n);
+    TStepRecorder recorder(n);
     ObserveSearch(weights, start, n, recorder);
     return recorder.TakeSteps();
 }

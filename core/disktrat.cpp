@@ -1,8 +1,11 @@
 #include "disktrat.h"
 
+#include "NodeSet.h"
 #include "SearchObserver.h"
 
+#include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -12,76 +15,151 @@ struct TNoObserver {
     void StepDone(int, const TSearchTables&) { }
 };
 
-template <class TObserver>
-void InitTables(TSearchTables& t, const TWeightMatrix& weights, int start, int n, TObserver& observer)
+// Offers each of candidates, all of them unsettled neighbours of u, the path
+// through u, which costs base to reach. Returns the nodes it improved.
+template <int Words, class TObserver>
+TNodeSet<Words> RelaxFrom(TSearchTables& t, const TWeightMatrix& weights, int u, std::int32_t base,
+                          const TNodeSet<Words>& candidates, TObserver& observer)
 {
-    for (int i = 1; i <= n; ++i) {
-        t.Settled[i] = false;
-        t.Dist[i] = weights[start][i];
-        TPathRec& path = t.Paths[i];
-        path.Count = 2;
-        path.Nodes[1] = static_cast<std::uint8_t>(start);
-        path.Nodes[2] = static_cast<std::uint8_t>(i);
-        path.Cost = weights[start][i];
-        if (i != start && t.Dist[i] != NoLink)
-            observer.Improved(i);
-    }
-    // The start's own record is [start, start]; its direct links were just
-    // relaxed above, so it never needs selecting.
-    t.Settled[start] = true;
-}
-
-// The unsettled reached node of smallest distance; the lowest-numbered one
-// among equals, so that settling order is predictable.
-int NearestUnsettled(const TSearchTables& t, int n)
-{
-    int nearest = NoNode;
-    for (int i = 1; i <= n; ++i) {
-        if (!t.Settled[i] && t.Dist[i] != NoLink && (nearest == NoNode || t.Dist[i] < t.Dist[nearest]))
-            nearest = i;
-    }
-    return nearest;
-}
-
-template <class TObserver>
-void RelaxFrom(TSearchTables& t, const TWeightMatrix& weights, int u, int n, TObserver& observer)
-{
-    for (int k = 1; k <= n; ++k) {
-        const std::int32_t weight = weights[u][k];
-        if (t.Settled[k] || weight == NoLink)
-            continue;
-        const std::int32_t d = t.Dist[u] + weight;
+    const auto& row = weights[u];
+    TNodeSet<Words> improved{};
+    candidates.ForEach([&](int k) {
+        const std::int32_t d = base + row[k];
         // Strictly shorter only: a path of equal cost found later never
-        // replaces the first one.
-        if (t.Dist[k] != NoLink && d >= t.Dist[k])
-            continue;
+        // replaces the first one. Any total beats an unreached node's NoLink.
+        if (d >= t.Dist[k])
+            return;
         t.Dist[k] = d;
-        TPathRec& path = t.Paths[k];
-        path = t.Paths[u];
-        assert(path.Count < TPathRec::Capacity);
-        ++path.Count;
-        path.Nodes[path.Count] = static_cast<std::uint8_t>(k);
-        path.Cost += weight;
+        t.Via[k] = static_cast<std::uint8_t>(u);
+        improved.Insert(k);
         observer.Improved(k);
-    }
+    });
+    return improved;
 }
 
-void Settle(TSearchTables& t, int u) { t.Settled[u] = true; }
+struct TLabelled {
+    int Node = NoNode;
+    std::int32_t Dist = NoLink;
+};
 
-void CopyEndPath(const TSearchTables& t, TPathRec& route, int end) { route = t.Paths[end]; }
+// Finds the nearest open node step after step, the lowest-numbered among
+// equals so that settling order is predictable. It scans the whole open set
+// only when it must: a scan also finds the runner-up, and no other open node
+// is nearer than the runner-up, so until the runner-up is settled the nearest
+// is the runner-up or a node improved since the scan.
+template <int Words> class TNearestOpen {
+public:
+    // The nearest open node, which the caller settles next; NoNode when none is open.
+    TLabelled Next(const TSearchTables& t, const TNodeSet<Words>& open)
+    {
+        if (runnerUp == NoNode) {
+            const auto [nearest, second] = NearestTwo(t, open);
+            runnerUp = second.Node;
+            candidates = TNodeSet<Words>{};
+            if (runnerUp != NoNode)
+                candidates.Insert(runnerUp);
+            return nearest;
+        }
+        const TLabelled nearest = NearestTwo(t, candidates).first;
+        candidates.Erase(nearest.Node);
+        if (nearest.Node == runnerUp)
+            runnerUp = NoNode;
+        return nearest;
+    }
+
+    void Improved(const TNodeSet<Words>& nodes) { candidates = candidates | nodes; }
+
+private:
+    TNodeSet<Words> candidates{};
+    int runnerUp = NoNode;
+
+    // The nearest of nodes and the next nearest after it.
+    static std::pair<TLabelled, TLabelled> NearestTwo(const TSearchTables& t, const TNodeSet<Words>& nodes)
+    {
+        // A lone node is the nearest, without waiting for its distance.
+        if (const int only = nodes.Single(); only != NoNode)
+            return {{only, t.Dist[only]}, {}};
+        TLabelled nearest;
+        TLabelled runnerUp;
+        // In increasing order, so strictly nearer means nearer or lower-numbered.
+        nodes.ForEach([&](int k) {
+            const TLabelled here{k, t.Dist[k]};
+            if (here.Dist < nearest.Dist) {
+                runnerUp = nearest;
+                nearest = here;
+            } else if (here.Dist < runnerUp.Dist) {
+                runnerUp = here;
+            }
+        });
+        return {nearest, runnerUp};
+    }
+};
+
+template <int Words, class TObserver>
+void RunSearchWith(TSearchTables& t, const TWeightMatrix& weights, int start, int n, TObserver& observer)
+{
+    // Every row is read up front: rows do not wait on each other, whereas
+    // each step waits on the step before.
+    std::array<TNodeSet<Words>, MatrixSize + 1> links;
+    ReadLinks(weights, n, links);
+    for (int i = 1; i <= n; ++i)
+        t.Dist[i] = NoLink;
+    // The sets are locals, passed by value, so that one word stays in a
+    // register. Unsettled nodes are among 1..n, so links taken only among them
+    // leave out whatever a row holds past node n.
+    TNodeSet<Words> unsettled = TNodeSet<Words>::Range(n);
+    unsettled.Erase(start);
+    // The start's links are offered at their own weights; its own label is
+    // its diagonal entry, so it never needs selecting.
+    TNodeSet<Words> open = RelaxFrom(t, weights, start, 0, links[start] & unsettled, observer);
+    t.Dist[start] = weights[start][start];
+    observer.StepDone(start, t);
+    TNearestOpen<Words> nearestOpen;
+    // Each pass settles one node, so this ends after at most n passes.
+    for (;;) {
+        const TLabelled u = nearestOpen.Next(t, open);
+        if (u.Node == NoNode)
+            break;
+        unsettled.Erase(u.Node);
+        open.Erase(u.Node);
+        const TNodeSet<Words> improved = RelaxFrom(t, weights, u.Node, u.Dist, links[u.Node] & unsettled, observer);
+        open = open | improved;
+        nearestOpen.Improved(improved);
+        observer.StepDone(u.Node, t);
+    }
+}
 
 // The one search behind ShortestRoute and the step trace.
 template <class TObserver>
 void RunSearch(TSearchTables& t, const TWeightMatrix& weights, int start, int n, TObserver& observer)
 {
-    InitTables(t, weights, start, n, observer);
-    observer.StepDone(start, t);
-    // Each pass settles one node, so this ends after at most n passes.
-    for (int u = NearestUnsettled(t, n); u != NoNode; u = NearestUnsettled(t, n)) {
-        RelaxFrom(t, weights, u, n, observer);
-        Settle(t, u);
-        observer.StepDone(u, t);
+    if (n < TNodeSet<1>::Capacity)
+        RunSearchWith<1>(t, weights, start, n, observer);
+    else
+        RunSearchWith<2>(t, weights, start, n, observer);
+}
+
+// The path to end, read back along Via once the search is over.
+void WriteRoute(const TSearchTables& t, TPathRec& route, int start, int end)
+{
+    TPathRec path;
+    path.Cost = t.Dist[end];
+    if (end == start || path.Cost == NoLink) {
+        // The start's own route, and an unreached end's, hold just the two
+        // ends; the cost says which: the diagonal entry or NoLink.
+        path.Count = 2;
+        path.Nodes[1] = static_cast<std::uint8_t>(start);
+        path.Nodes[2] = static_cast<std::uint8_t>(end);
+    } else {
+        // One walk back along Via, a chain of dependent reads, then a reversed copy.
+        std::array<std::uint8_t, TPathRec::Capacity> backwards;
+        auto last = backwards.begin();
+        for (int v = end; v != NoNode; v = t.Via[v])
+            *last++ = static_cast<std::uint8_t>(v);
+        path.Count = static_cast<std::int32_t>(last - backwards.begin());
+        std::reverse_copy(backwards.begin(), last, path.Nodes.begin() + 1);
     }
+    route = path;
 }
 
 }  // namespace
@@ -98,7 +176,7 @@ void ShortestRoute(const TWeightMatrix& weights, TPathRec& route, const std::int
     TSearchTables tables;
     TNoObserver none;
     RunSearch(tables, weights, startNode, n, none);
-    CopyEndPath(tables, route, endNode);
+    WriteRoute(tables, route, startNode, endNode);
 }
 
 void ObserveSearch(const TWeightMatrix& weights, int start, int n, TSearchObserver& observer)

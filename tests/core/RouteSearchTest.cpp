@@ -136,10 +136,9 @@ TEST(RouteFound, NeedsDistinctEndsAndAReachedEnd)
 // number), and each node's path comes from the first settled node that offers
 // its final distance: later equal offers never replace it. Rebuild the route
 // that this tie rule yields, from the reference distances alone.
-std::vector<int> TieRuleRoute(const TBoardModel& board, const std::vector<std::int64_t>& dist)
+std::vector<int> TieRuleRoute(const TWeightMatrix& weights, int n, int start, int end,
+                              const std::vector<std::int64_t>& dist)
 {
-    const int n = board.NodeCount;
-    const int start = board.StartNode;
     std::vector<int> order;
     for (int v = 1; v <= n; ++v) {
         if (v != start && dist[v] < Unreached)
@@ -151,17 +150,49 @@ std::vector<int> TieRuleRoute(const TBoardModel& board, const std::vector<std::i
     std::vector<int> predecessor(n + 1, NoNode);
     for (int v : order) {
         for (int u : order) {
-            if (u != v && board.Weights[u][v] != NoLink && dist[u] + board.Weights[u][v] == dist[v]) {
+            if (u != v && weights[u][v] != NoLink && dist[u] + weights[u][v] == dist[v]) {
                 predecessor[v] = u;
                 break;
             }
         }
     }
-    std::vector<int> route{board.EndNode};
+    std::vector<int> route{end};
     while (route.back() != start)
         route.push_back(predecessor[route.back()]);
     std::reverse(route.begin(), route.end());
     return route;
+}
+
+// ShortestRoute from start to end against dist, the reference distances from
+// start; with positive weights, against the tie rule's route too.
+void ExpectReferenceRoute(const TWeightMatrix& weights, int n, std::int32_t start, std::int32_t end,
+                          const std::vector<std::int64_t>& dist, bool positiveWeights)
+{
+    TPathRec route;
+    ShortestRoute(weights, route, start, end, static_cast<std::uint8_t>(n));
+    const std::int64_t expected = dist[end];
+    if (expected == Unreached) {
+        ASSERT_EQ(route.Cost, NoLink);
+        ASSERT_FALSE(RouteFound(route, start, end));
+        return;
+    }
+    ASSERT_EQ(route.Cost, expected);
+    ASSERT_EQ(RouteFound(route, start, end), start != end);
+    if (start == end)
+        return;
+
+    const std::vector<int> nodes = RouteNodes(route);
+    ASSERT_EQ(nodes.front(), start);
+    ASSERT_EQ(nodes.back(), end);
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        ASSERT_NE(weights[nodes[i]][nodes[i + 1]], NoLink) << "hop " << i;
+        sum += weights[nodes[i]][nodes[i + 1]];
+    }
+    ASSERT_EQ(sum, route.Cost);
+    if (positiveWeights) {
+        ASSERT_EQ(nodes, TieRuleRoute(weights, n, start, end, dist));
+    }
 }
 
 TEST(ShortestRoute, AgreesWithReferenceOnRandomBoards)
@@ -169,35 +200,29 @@ TEST(ShortestRoute, AgreesWithReferenceOnRandomBoards)
     std::mt19937 rng(20261215);
     for (int round = 0; round < 3000; ++round) {
         const bool positiveWeights = round % 2 == 0;
-        TBoardModel board = RandomBoard(rng, positiveWeights);
-        Search(board);
-        const auto dist = AllDistances(board)[board.StartNode];
-        const std::int64_t expected = dist[board.EndNode];
-        const TPathRec& route = board.Route;
+        const TBoardModel board = RandomBoard(rng, positiveWeights);
         SCOPED_TRACE(::testing::Message() << "round " << round << ", " << int(board.NodeCount) << " nodes, "
                                           << board.StartNode << " to " << board.EndNode);
+        const auto dist = AllDistances(board.Weights, board.NodeCount)[board.StartNode];
+        ASSERT_NO_FATAL_FAILURE(ExpectReferenceRoute(board.Weights, board.NodeCount, board.StartNode, board.EndNode,
+                                                     dist, positiveWeights));
+    }
+}
 
-        if (expected == Unreached) {
-            ASSERT_EQ(route.Cost, NoLink);
-            ASSERT_FALSE(RouteFound(route, board.StartNode, board.EndNode));
-            continue;
-        }
-        ASSERT_EQ(route.Cost, expected);
-        ASSERT_EQ(RouteFound(route, board.StartNode, board.EndNode), board.StartNode != board.EndNode);
-        if (board.StartNode == board.EndNode)
-            continue;
-
-        const std::vector<int> nodes = RouteNodes(route);
-        ASSERT_EQ(nodes.front(), board.StartNode);
-        ASSERT_EQ(nodes.back(), board.EndNode);
-        std::int64_t sum = 0;
-        for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
-            ASSERT_NE(board.Weights[nodes[i]][nodes[i + 1]], NoLink) << "hop " << i;
-            sum += board.Weights[nodes[i]][nodes[i + 1]];
-        }
-        ASSERT_EQ(sum, route.Cost);
-        if (positiveWeights) {
-            ASSERT_EQ(nodes, TieRuleRoute(board, dist));
+// Past a board's 30 nodes the search keeps its node sets in two words from 64
+// nodes on, and reads the last block of a long row overlapping the one before.
+TEST(ShortestRoute, AgreesWithReferenceOnLargerMatrices)
+{
+    std::mt19937 rng(20260704);
+    for (int round = 0; round < 200; ++round) {
+        const bool positiveWeights = round % 2 == 0;
+        const TTestMatrix m = RandomLargeMatrix(rng, positiveWeights);
+        const auto dist = AllDistances(m.Weights, m.NodeCount)[m.StartNode];
+        for (int end = 1; end <= m.NodeCount; ++end) {
+            SCOPED_TRACE(::testing::Message()
+                         << "round " << round << ", " << m.NodeCount << " nodes, " << m.StartNode << " to " << end);
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectReferenceRoute(m.Weights, m.NodeCount, m.StartNode, end, dist, positiveWeights));
         }
     }
 }

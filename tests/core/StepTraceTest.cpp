@@ -181,6 +181,28 @@ TEST(TraceSearch, AgreesWithTheTextbookTableOnRandomBoards)
     EXPECT_GT(seen.zeroWeight, 0);
 }
 
+// Past a board's 30 nodes the search keeps its node sets in two words from 64
+// nodes on, and reads the last block of a long row overlapping the one before.
+TEST(TraceSearch, AgreesWithTheTextbookTableOnLargerMatrices)
+{
+    std::mt19937 rng(20260705);
+    for (int round = 0; round < 100; ++round) {
+        const TTestMatrix m = RandomLargeMatrix(rng, round % 2 == 0);
+        const int n = m.NodeCount;
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", " << n << " nodes from " << m.StartNode);
+
+        const std::vector<TSearchStep> steps = TraceSearch(m.Weights, m.StartNode, n);
+        const std::vector<TSearchStep> expected = TextbookTable(m.Weights, m.StartNode, n);
+        ASSERT_EQ(steps.size(), expected.size());
+        for (std::size_t s = 0; s < steps.size(); ++s) {
+            SCOPED_TRACE(::testing::Message() << "step " << s);
+            ASSERT_EQ(steps[s].Settled, expected[s].Settled);
+            ASSERT_EQ(steps[s].Improved, expected[s].Improved);
+            ASSERT_EQ(Row(steps[s], n), Row(expected[s], n));
+        }
+    }
+}
+
 // The last row is what ShortestRoute answers for every end: the same total,
 // and following Via back from the end walks its route.
 TEST(TraceSearch, LastRowIsShortestRoutesAnswer)

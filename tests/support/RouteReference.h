@@ -11,16 +11,15 @@
 // The total of a pair with no route; two added never overflow.
 inline constexpr std::int64_t Unreached = std::numeric_limits<std::int64_t>::max() / 4;
 
-// The cheapest total between every two of board's nodes over its links,
-// indexed by node number; standard C++ only, so fuzz targets use it too.
-inline std::vector<std::vector<std::int64_t>> AllDistances(const TBoardModel& board)
+// The cheapest total between every two of nodes 1..n over the links of
+// weights, indexed by node number; standard C++ only, so fuzz targets use it too.
+inline std::vector<std::vector<std::int64_t>> AllDistances(const TWeightMatrix& weights, int n)
 {
-    const int n = board.NodeCount;
     std::vector<std::vector<std::int64_t>> d(n + 1, std::vector<std::int64_t>(n + 1, Unreached));
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            if (board.Weights[i][j] != NoLink)
-                d[i][j] = board.Weights[i][j];
+            if (weights[i][j] != NoLink)
+                d[i][j] = weights[i][j];
         }
         d[i][i] = 0;
     }
@@ -29,4 +28,10 @@ inline std::vector<std::vector<std::int64_t>> AllDistances(const TBoardModel& bo
             for (int j = 1; j <= n; ++j)
                 d[i][j] = std::min(d[i][j], d[i][k] + d[k][j]);
     return d;
+}
+
+// The same for board's nodes.
+inline std::vector<std::vector<std::int64_t>> AllDistances(const TBoardModel& board)
+{
+    return AllDistances(board.Weights, board.NodeCount);
 }

@@ -49,3 +49,35 @@ inline TBoardModel RandomBoard(std::mt19937& rng, bool positiveWeights)
     board.PickEnd(std::uniform_int_distribution<int>(1, n)(rng));
     return board;
 }
+
+// A weight matrix of more nodes than a board holds, up to MatrixSize, with
+// random one-way links among nodes 1..n. Everything outside nodes 1..n
+// weighs 0, a link in all but name, so that a search looking past node n
+// goes wrong.
+struct TTestMatrix {
+    TWeightMatrix Weights;
+    int NodeCount = 0;
+    int StartNode = NoNode;
+    int EndNode = NoNode;
+};
+
+inline TTestMatrix RandomLargeMatrix(std::mt19937& rng, bool positiveWeights)
+{
+    TTestMatrix m;
+    const int n = std::uniform_int_distribution<int>(MaxNodes + 1, MatrixSize)(rng);
+    m.NodeCount = n;
+    for (auto& row : m.Weights)
+        row.fill(0);
+    const double density = std::uniform_real_distribution<double>(0.01, 0.3)(rng);
+    const std::int32_t maxWeight = std::bernoulli_distribution(0.5)(rng) ? 4 : MaxWeight;
+    std::uniform_int_distribution<std::int32_t> weight(positiveWeights ? 1 : 0, maxWeight);
+    for (int a = 1; a <= n; ++a) {
+        for (int b = 1; b <= n; ++b) {
+            if (a != b)
+                m.Weights[a][b] = std::bernoulli_distribution(density)(rng) ? weight(rng) : NoLink;
+        }
+    }
+    m.StartNode = std::uniform_int_distribution<int>(1, n)(rng);
+    m.EndNode = std::uniform_int_distribution<int>(1, n)(rng);
+    return m;
+}
