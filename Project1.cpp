@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the command line, then either a run without a window or the
 // application object, Spanish for Qt's own texts, and the three windows.
 #include "HeadlessRun.h"

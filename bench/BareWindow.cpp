@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: an empty Qt window of Nodalia's size, shown.
 #include <QApplication>
 #include <QWidget>

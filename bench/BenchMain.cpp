@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark entry: painting needs a Qt application object, offscreen here.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a graph file and undoing a step: reading, replaying the story and
 // recomposing the board, on the fullest board there can be.
 #include "BenchBoards.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Route search timings on full-size boards, beside Boost.Graph's Dijkstra when available.
 #include "BoardModel.h"
 #include "StepTrace.h"

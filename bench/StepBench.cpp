@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving to another step: what the board view repaints, the picture and the
 // step's marks over it, on the fullest board.
 #include "BenchBoards.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Nodalia against an empty Qt window, under Xvfb: the time from
 # launch until the main window is mapped (viewable), and the peak memory (max
 # RSS) of each, over RUNS launches of each program, alternating. Not a test.

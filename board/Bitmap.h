@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the board or of one of its pieces: a QImage plus how it is drawn.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the board is built from: node balls, node numbers, the empty background.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the graph onto the board picture as it changes; nothing is ever redrawn
 // from the model.
 #pragma once

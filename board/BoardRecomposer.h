@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints a board anew from its story, exactly as the gestures painted it.
 #pragma once
 

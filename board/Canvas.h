@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing onto a TBitmap with a pen, a brush and a font that persist between calls.
 #pragma once
 

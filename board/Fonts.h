@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's fonts: the Liberation families where installed, else the system's own.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks of one step of the route search, drawn over the board picture and never into it.
 #pragma once
 

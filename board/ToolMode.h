@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's current tool, which decides what a gesture on the board does.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's runs without a window: help, version, route, trace and picture.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (dialog and message box buttons, help headings) in Spanish.
 #pragma once
 

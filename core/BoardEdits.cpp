@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the board by rewriting its story: moving, deleting, reweighting.
 #include "BoardModel.h"
 

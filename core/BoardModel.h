@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board model: every node, link weight and route end the program knows of.
 #pragma once
 

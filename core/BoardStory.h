@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's story: what made the board, step by step, in the order it happened.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets of node numbers as bits, and the links of a weight-matrix row as such a set; for the route search.
 #pragma once
 

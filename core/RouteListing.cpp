@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RouteListing.h"
 
 std::string RouteListing(const TPathRec& route, const TWeightMatrix& weights)

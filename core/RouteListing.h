@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The route as the listing shows it, hop by hop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The route search with an observer, for the step trace; not for callers of disktrat.h.
 #pragma once
 

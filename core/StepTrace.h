@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The route search followed step by step: every node's label after each step.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step trace as text: a cell per label, a CSV row per step.
 #pragma once
 

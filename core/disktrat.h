@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Route search: Dijkstra's cheapest route over the board's weight matrix.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules every board must keep, for the fuzz targets: a broken one traps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes to the GraphML reader; a graph it accepts must make a sound board.
 #include "BoardChecks.h"
 #include "GraphMLReader.h"

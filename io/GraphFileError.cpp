@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphFileError.h"
 
 QString TGraphFileError::Text() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a graph file could not be read or written, in words for the user.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A quick scan of a graph file for what would keep Qt's XML reader busy too long.
 #pragma once
 

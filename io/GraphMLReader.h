@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading GraphML graph files into a board story.
 #pragma once
 

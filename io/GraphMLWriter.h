@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the board as a GraphML graph file.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages this project needs, and only those missing.
 # Sourced by run.sh and test.sh.
 

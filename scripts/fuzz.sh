@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a libFuzzer target with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-fuzz/ and runs it for a bounded time, starting from its seed corpus in
 # fuzz/corpus/TARGET. An input that breaks a rule is kept in build-fuzz/crashes/ and

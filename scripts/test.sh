@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Nodalia with its tests and benchmarks, warnings as errors, and runs every test;
 # then runs the whole suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and fuzzes each fuzz target a short while.

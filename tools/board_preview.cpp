@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the empty board and a small painted graph as BMP files, to look at
 // the board artwork and painting without starting the program.
 //   nodalia_board_preview OUTPUT_FOLDER

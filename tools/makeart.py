@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw Nodalia's artwork and write it into res/.
 
 Produces the board bitmaps (BMPBOLA, BMPBOLA2, BMPNUM, BMPPAL, BMPLOGO as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the software-centre screenshot: the built program on a virtual X
 # display, the sample graph open and its route found, the window as it is.
 # Builds nothing; needs Xvfb, xdotool and ImageMagick's import.

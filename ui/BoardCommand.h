@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One undoable change of the board, kept as the board's story before and after it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the board picture and reports the pointer in board pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's pointer shapes, one slot per tool, built once from the embedded cursors.
 #pragma once
 

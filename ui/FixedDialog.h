@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed-size dialog in the program's font, left by its own button, Escape or its close button.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step window: the route search followed step by step as a labelling table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the board, the tools, the route listing and the board commands.
 #pragma once
 

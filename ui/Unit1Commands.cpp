@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's board commands: find the route, start anew, save the picture.
 #include "BoardFile.h"
 #include "BoardView.h"

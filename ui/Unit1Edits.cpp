@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's undoable changes: recording gestures, moving, deleting, reweighting.
 #include "BoardRecomposer.h"
 #include "BoardView.h"

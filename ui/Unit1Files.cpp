@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's graph files: opening, saving, dropping, and the caption that names them.
 #include "GraphMLReader.h"
 #include "GraphMLWriter.h"

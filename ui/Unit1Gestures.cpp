@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's tools and what a press, drag and release on the board do.
 #include "BoardView.h"
 #include "Unit1.h"

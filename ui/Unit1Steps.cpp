@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the step window: what it is shown, and its marks on the board.
 #include "BoardView.h"
 #include "StepMarks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weight dialog: asks for the weight of a link that has just been drawn.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: title, version, credit line and the program's credits.
 #pragma once
 

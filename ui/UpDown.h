@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Up/down arrows that step a number typed in a line edit.
 #pragma once
 

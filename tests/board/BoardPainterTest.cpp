@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardPainter.h"
 #include "BoardImages.h"
 #include "PixelArt.h"

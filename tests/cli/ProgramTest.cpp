@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program run from the command line with no display at all.
 #include "BmpHeader.h"
 #include "BoardRecomposer.h"

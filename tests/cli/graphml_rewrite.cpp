@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a graph file onto a board and saves the board as a graph file, as the
 // program would, for the exchange test with NetworkX.
 //   graphml_rewrite IN OUT

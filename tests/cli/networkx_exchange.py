@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Graph files exchanged with NetworkX, both ways.
 
     networkx_exchange.py NODALIA GRAPHML_REWRITE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from the build folder, unpacks it into a scratch root and
 # checks what it holds and depends on; lintian must find no errors.
 #   deb_package.sh CPACK CPACK_CONFIG

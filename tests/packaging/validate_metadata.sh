@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and checks what launchers and
 # software centres read there: the validators pass without errors or warnings,
 # and the desktop entry's program and icon are installed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display, waits for its main window,
 # checks the window's size, caption and class, opens and leaves the About box
 # and closes the program from the keyboard, as a person would; then once more

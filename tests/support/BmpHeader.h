@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a BMP file's headers say, to check how a picture was saved.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures as text, one character a pixel, so raster tests read like the picture.
 #pragma once
 

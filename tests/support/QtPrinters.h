@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt strings as GoogleTest prints them in failures: as text, not as bytes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest entry for tests that need a Qt application object. Without a
 // display, Qt's offscreen platform stands in.
 #include <gtest/gtest.h>

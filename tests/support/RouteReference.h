@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent reference for the route search: cheapest totals by Floyd-Warshall.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Story steps as GoogleTest prints them in failures.
 #pragma once
 

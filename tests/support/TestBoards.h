@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards for route search tests: literal ones, and random ones from a seeded generator.
 #pragma once
 

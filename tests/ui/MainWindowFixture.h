@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window with its two dialogs, as the program starts them, and ways to
 // use it as a person would: clicks, drags and answers to the dialogs it opens.
 #pragma once

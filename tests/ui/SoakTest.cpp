@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random events on the real main window, its rules checked after each one.
 #include "BoardRecomposer.h"
 #include "MainWindowFixture.h"
