@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the command line, then either a run without a window or the
-// application object, Spanish for Qt's own texts, and the three windows.
+// application object, Spanish for Qt's own texts, and the main window.
 #include "HeadlessRun.h"
 #include "QtTexts.h"
+#include "ResourceImage.h"
+#include "StartupWarmup.h"
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char* argv[])
 {
@@ -25,14 +26,18 @@ int main(int argc, char* argv[])
     if (request->Mode != TCommandRequest::TMode::Window)
         return RunHeadlessProgram(argc, argv, *request);
 
+    TStartupWarmup warmup;
     QApplication app(argc, argv);
+    warmup.Wait();
     QApplication::setApplicationName(QStringLiteral("nodalia"));
     QApplication::setApplicationVersion(QStringLiteral(NODALIA_VERSION));
     // The desktop entry's base name, which is also the Wayland app id.
     QApplication::setDesktopFileName(QStringLiteral("io.github.nodalia.Nodalia"));
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/nodalia-%1.png").arg(size), QSize(size, size));
+    // Large enough for task switchers; desktops that know the launcher entry
+    // take the installed icons instead.
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/icons/nodalia-%1.png").arg(size), "PNG")));
     QApplication::setWindowIcon(icon);
 
     // The interface is Spanish, so the file dialog, message box buttons and
@@ -41,9 +46,6 @@ int main(int argc, char* argv[])
     InstallQtSpanish(qtTexts);
 
     TForm1 form1;
-    TForm2 form2(form1.LinkWeight, &form1);
-    TForm3 form3(&form1);
-    form1.UseDialogs(form2, form3);
     form1.show();
     if (!request->File.isEmpty())
         form1.OpenGraphFile(request->File);

@@ -17,6 +17,10 @@ cmake --build "$build" --target nodalia bare_window
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
+    if [ -n "${MAPS_PID:-}" ]; then
+        kill "$MAPS_PID" 2>/dev/null || true
+        wait "$MAPS_PID" 2>/dev/null || true
+    fi
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -36,39 +40,45 @@ for _ in $(seq 100); do
 done
 xwininfo -root >/dev/null 2>&1 || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
-# Milliseconds from launch until a window named like title is viewable, as
-# close as polling xwininfo allows (a few ms); the program's max RSS in KiB
-# goes to $work/rss. The program is ended once its window has been painted.
+# Map events of every top-level window, as they happen: waiting on them costs
+# the measured program no CPU, where polling the server would.
+coproc MAPS { exec stdbuf -oL xev -root -event substructure; }
+sleep 0.2
+
+# Milliseconds from launch until the program's first top-level window is
+# mapped; its max RSS in KiB goes to $work/rss. The program is ended once its
+# window has been painted.
 measure() {
-    local title=$1
-    shift
-    local start now
+    local start now line
     start=$EPOCHREALTIME
     /usr/bin/time -f %M -o "$work/rss" "$@" >"$work/program.log" 2>&1 &
     local pid=$!
-    until xwininfo -name "$title" 2>/dev/null | grep -q 'IsViewable'; do
-        kill -0 "$pid" 2>/dev/null || { echo "$title ended before showing a window:" >&2; cat "$work/program.log" >&2; exit 1; }
+    while read -r -t 10 line <&"${MAPS[0]}"; do
+        [[ $line == MapNotify* ]] && break
     done
     now=$EPOCHREALTIME
+    [[ $line == MapNotify* ]] || { echo "$1 showed no window:" >&2; cat "$work/program.log" >&2; exit 1; }
     sleep 0.3
     pkill -TERM -P "$pid" || true
     wait "$pid" 2>/dev/null || true
+    # Drain the events of the window's end before the next launch.
+    while read -r -t 0.2 line <&"${MAPS[0]}"; do :; done
     echo "$start $now" | awk '{ printf "%.1f\n", ($2 - $1) * 1000 }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One launch of each first, unmeasured, so both start from warm file caches.
-measure Trazaruta "$build/nodalia" >/dev/null
-measure BareWindow "$build/bench/bare_window" >/dev/null
+measure "$build/nodalia" >/dev/null
+measure "$build/bench/bare_window" >/dev/null
 : >"$work/nodalia.ms"
 : >"$work/bare.ms"
 : >"$work/nodalia.kib"
 : >"$work/bare.kib"
 for _ in $(seq "$runs"); do
-    measure Trazaruta "$build/nodalia" >>"$work/nodalia.ms"
+    measure "$build/nodalia" >>"$work/nodalia.ms"
     cat "$work/rss" >>"$work/nodalia.kib"
-    measure BareWindow "$build/bench/bare_window" >>"$work/bare.ms"
+    measure "$build/bench/bare_window" >>"$work/bare.ms"
     cat "$work/rss" >>"$work/bare.kib"
 done
 

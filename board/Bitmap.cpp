@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Bitmap.h"
 
+#include "ResourceImage.h"
+
 #include <QPainter>
 
 #include <cassert>
@@ -14,9 +16,7 @@ TBitmap::TBitmap(int width, int height)
 TBitmap TBitmap::FromResource(const QString& name)
 {
     TBitmap bitmap;
-    const bool loaded = bitmap.image.load(name);
-    assert(loaded);
-    (void)loaded;
+    bitmap.image = ReadResourceImage(name, "BMP");
     return bitmap;
 }
 

@@ -23,9 +23,8 @@ public:
     // A blank white 32-bit picture.
     TBitmap(int width, int height);
 
-    // The picture of an embedded resource (":/BMPBOLA"), in its own size and
-    // pixel format. Resources are part of the program, so a missing one is a
-    // programming error.
+    // The picture of an embedded bitmap resource (":/BMPBOLA"), in its own
+    // size and pixel format.
     static TBitmap FromResource(const QString& name);
 
     int Width() const { return image.width(); }

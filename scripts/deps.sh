@@ -5,7 +5,7 @@
 # Building and running the program.
 NODALIA_RUN_PACKAGES=(
     g++ cmake ninja-build
-    qt6-base-dev qt6-translations-l10n qt6-wayland
+    qt6-base-dev qt6-translations-l10n qt6-wayland libfontconfig-dev
     fonts-liberation2
 )
 # Tests, benchmarks, the start-up check under a virtual X server, NetworkX

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cursors.h"
 
+#include "ResourceImage.h"
+
 #include <QPixmap>
 
+namespace {
+
+QPixmap Picture(const char* resource)
+{
+    return QPixmap::fromImage(ReadResourceImage(QString::fromLatin1(resource), "PNG"));
+}
+
+}  // namespace
+
 TCursorTable::TCursorTable()
-    : cursors{QCursor(Qt::ArrowCursor), QCursor(QPixmap(QStringLiteral(":/CURPRE")), 15, 15),
-              QCursor(QPixmap(QStringLiteral(":/CURCIR")), 15, 16),
-              QCursor(QPixmap(QStringLiteral(":/CURPEN")), 10, 23)}
+    : cursors{QCursor(Qt::ArrowCursor), QCursor(Picture(":/CURPRE"), 15, 15), QCursor(Picture(":/CURCIR"), 15, 16),
+              QCursor(Picture(":/CURPEN"), 10, 23)}
 {
 }

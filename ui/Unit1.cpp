@@ -68,10 +68,18 @@ TForm1::TForm1(QWidget* parent)
     ResetBoard();
 }
 
-void TForm1::UseDialogs(TForm2& weightDialog, TForm3& aboutBox)
+TForm2& TForm1::WeightDialog()
 {
-    Form2 = &weightDialog;
-    Form3 = &aboutBox;
+    if (!Form2)
+        Form2 = new TForm2(LinkWeight, this);
+    return *Form2;
+}
+
+TForm3& TForm1::AboutBox()
+{
+    if (!Form3)
+        Form3 = new TForm3(this);
+    return *Form3;
 }
 
 void TForm1::ResetBoard()
@@ -111,8 +119,9 @@ void TForm1::SystemCommand(int code)
 void TForm1::About()
 {
     EndDrag();
-    CenterOnMain(*Form3);
-    Form3->exec();
+    TForm3& box = AboutBox();
+    CenterOnMain(box);
+    box.exec();
 }
 
 void TForm1::SetBoardCursor(TCursorSlot slot) { Image->setCursor(Cursors[slot]); }

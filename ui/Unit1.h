@@ -38,9 +38,6 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The weight dialog and the About box live as long as this window.
-    void UseDialogs(TForm2& weightDialog, TForm3& aboutBox);
-
     // Back to the empty board: fresh picture, empty model, listing and labels.
     void ResetBoard();
     // Places dialog centred over this window.
@@ -181,6 +178,10 @@ private:
     TBitmap RouteBallBitmap;
     TBoardPainter Painter{Model, ToolMode, BoardCanvas, BallBitmap, RouteBallBitmap};
     TCursorTable Cursors;
+    // The weight dialog and the About box, made when first needed rather
+    // than before the first paint, and kept as long as this window.
+    TForm2& WeightDialog();
+    TForm3& AboutBox();
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
 };

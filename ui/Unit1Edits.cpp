@@ -102,9 +102,10 @@ void TForm1::DeleteLink(TLinkEnds link)
 void TForm1::ChangeWeight(TLinkEnds link)
 {
     const std::int32_t current = Model.Weights[link.first][link.second];
-    Form2->ProposedWeight = current;
-    CenterOnMain(*Form2);
-    if (Form2->exec() != QDialog::Accepted || LinkWeight == current)
+    TForm2& dialog = WeightDialog();
+    dialog.ProposedWeight = current;
+    CenterOnMain(dialog);
+    if (dialog.exec() != QDialog::Accepted || LinkWeight == current)
         return;
     TBoardModel edited = Model;
     edited.ChangeWeight(link.first, link.second, LinkWeight);

@@ -170,16 +170,18 @@ void TForm1::CreateLink(int s, int t)
 {
     const TBoardState before = CurrentState();
     Image->Changed(Painter.PaintLink(s, t));
-    Form2->ProposedWeight = Model.ProposeWeight(s, t);
+    const std::int32_t proposed = Model.ProposeWeight(s, t);
     if (CheckPeso->isChecked()) {
-        CenterOnMain(*Form2);
+        TForm2& dialog = WeightDialog();
+        dialog.ProposedWeight = proposed;
+        CenterOnMain(dialog);
         // A cancelled weight makes no link, and the line painted for it goes.
-        if (Form2->exec() != QDialog::Accepted) {
+        if (dialog.exec() != QDialog::Accepted) {
             ShowRecomposedBoard();
             return;
         }
     } else {
-        LinkWeight = Form2->ProposedWeight;
+        LinkWeight = proposed;
     }
     Model.SetLink(s, t, LinkWeight);
     Image->Changed(Painter.PaintWeight(s, t));

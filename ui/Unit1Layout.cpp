@@ -3,12 +3,12 @@
 #include "AccessibleRoles.h"
 #include "BoardView.h"
 #include "Fonts.h"
+#include "ResourceImage.h"
 #include "Unit1.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,10 +38,13 @@ void Decorate(QAbstractButton* button, const char* name, const QRect& geometry, 
     if (!look.glyph.isEmpty()) {
         // With its doubled glyph beside it, for any screen the window may be
         // on, not only the one it started on.
-        QIcon icon(look.glyph);
-        icon.addFile(QString(look.glyph).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
+        const QPixmap glyph = QPixmap::fromImage(ReadResourceImage(look.glyph, "PNG"));
+        QImage doubled = ReadResourceImage(QString(look.glyph).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")), "PNG");
+        doubled.setDevicePixelRatio(2);
+        QIcon icon(glyph);
+        icon.addPixmap(QPixmap::fromImage(doubled));
         button->setIcon(icon);
-        button->setIconSize(QImageReader(look.glyph).size());
+        button->setIconSize(glyph.size());
     }
     button->setText(look.caption);
     // A glyph says nothing to a screen reader; the hint does.

@@ -3,6 +3,7 @@
 
 #include "BoardImages.h"
 #include "Fonts.h"
+#include "ResourceImage.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -46,7 +47,7 @@ TForm3::TForm3(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(14, 18, 32, 32);
     Image1->setScaledContents(false);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/MAINICON")));
+    Image1->setPixmap(QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/MAINICON"), "PNG")));
     Image1->setAccessibleName(QStringLiteral("Icono de Nodalia"));
 
     auto makeLabel = [this](const char* name, const QString& text, const QFont& font, QPoint at) {

@@ -106,7 +106,7 @@ TEST_F(GesturesTest, LinkThroughTheDialogTakesTheTypedWeight)
     PlaceNodes({{50, 100}, {140, 100}});
     Click(form1.SpeedButton2);
     OnNextModal([&](QWidget* modal) {
-        EXPECT_EQ(modal, &form2);
+        EXPECT_NE(qobject_cast<TForm2*>(modal), nullptr);
         auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         EXPECT_EQ(field->text(), QStringLiteral("10"));
         QTest::keyClicks(field, QStringLiteral("25"));

@@ -19,7 +19,6 @@ constexpr int PollMs = 10;
 
 MainWindowTest::MainWindowTest()
 {
-    form1.UseDialogs(form2, form3);
     form1.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form1));
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A main window with its two dialogs, as the program starts them, and ways to
-// use it as a person would: clicks, drags and answers to the dialogs it opens.
+// A main window as the program starts it, and ways to use it as a person
+// would: clicks, drags and answers to the dialogs it opens.
 #pragma once
 
 #include "BoardView.h"
@@ -23,8 +23,6 @@ protected:
     ~MainWindowTest() override;
 
     TForm1 form1;
-    TForm2 form2{form1.LinkWeight, &form1};
-    TForm3 form3{&form1};
 
     void Click(QWidget* button);
     void Press(TPoint p);

@@ -133,7 +133,7 @@ protected:
     {
         QRect shown;
         OnNextModal([&](QWidget* modal) {
-            EXPECT_EQ(modal, &form3);
+            EXPECT_NE(qobject_cast<TForm3*>(modal), nullptr);
             shown = modal->frameGeometry();
             Click(modal->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1")));
         });
