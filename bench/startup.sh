@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up of Nodalia against an empty Qt window, under Xvfb: the time from
-# launch until the main window is mapped (viewable), and the peak memory (max
-# RSS) of each, over RUNS launches of each program, alternating. Not a test.
+# Start-up of Nodalia against two bare Qt windows, under Xvfb: the time from
+# launch until the main window is mapped, and the peak memory (max RSS) of
+# each, over RUNS launches of each program in turn. One bare window is empty;
+# the other shows one word, which costs it the font set-up that any window with
+# text pays. Not a test.
 #   bench/startup.sh [RUNS]      (default 15; build/ is built first)
 set -euo pipefail
 NODALIA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -68,28 +70,38 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# One launch of each first, unmeasured, so both start from warm file caches.
-measure "$build/nodalia" >/dev/null
-measure "$build/bench/bare_window" >/dev/null
-: >"$work/nodalia.ms"
-: >"$work/bare.ms"
-: >"$work/nodalia.kib"
-: >"$work/bare.kib"
+programs=(nodalia bare text)
+launch() {
+    case $1 in
+    nodalia) measure "$build/nodalia" ;;
+    bare) measure "$build/bench/bare_window" ;;
+    text) measure "$build/bench/bare_window" --text ;;
+    esac
+}
+
+# One launch of each first, unmeasured, so all start from warm file caches.
+for program in "${programs[@]}"; do
+    launch "$program" >/dev/null
+    : >"$work/$program.ms"
+    : >"$work/$program.kib"
+done
 for _ in $(seq "$runs"); do
-    measure "$build/nodalia" >>"$work/nodalia.ms"
-    cat "$work/rss" >>"$work/nodalia.kib"
-    measure "$build/bench/bare_window" >>"$work/bare.ms"
-    cat "$work/rss" >>"$work/bare.kib"
+    for program in "${programs[@]}"; do
+        launch "$program" >>"$work/$program.ms"
+        cat "$work/rss" >>"$work/$program.kib"
+    done
 done
 
-nodalia_ms=$(median <"$work/nodalia.ms")
-bare_ms=$(median <"$work/bare.ms")
-nodalia_kib=$(median <"$work/nodalia.kib")
-bare_kib=$(median <"$work/bare.kib")
+ms() { median <"$work/$1.ms"; }
+mib() { median <"$work/$1.kib" | awk '{ printf "%.1f", $1 / 1024 }'; }
+runs_of() { sort -n "$work/$1.ms" | tr '\n' ' '; }
 echo "Start-up to the mapped window under Xvfb, median of $runs launches each:"
-echo "  nodalia      $nodalia_ms ms   (runs: $(sort -n "$work/nodalia.ms" | tr '\n' ' '))"
-echo "  bare window  $bare_ms ms   (runs: $(sort -n "$work/bare.ms" | tr '\n' ' '))"
-awk -v a="$nodalia_ms" -v b="$bare_ms" 'BEGIN { printf "  ratio nodalia/bare  %.2f\n", a / b }'
+echo "  nodalia                $(ms nodalia) ms   (runs: $(runs_of nodalia))"
+echo "  bare window            $(ms bare) ms   (runs: $(runs_of bare))"
+echo "  bare window with text  $(ms text) ms   (runs: $(runs_of text))"
+awk -v a="$(ms nodalia)" -v b="$(ms bare)" -v t="$(ms text)" 'BEGIN {
+    printf "  ratio nodalia/bare            %.2f\n  ratio nodalia/bare with text  %.2f\n", a / b, a / t }'
 echo "Peak memory (max RSS), median:"
-awk -v a="$nodalia_kib" -v b="$bare_kib" 'BEGIN {
-    printf "  nodalia      %.1f MiB\n  bare window  %.1f MiB\n  difference   %.1f MiB\n", a / 1024, b / 1024, (a - b) / 1024 }'
+echo "  nodalia                $(mib nodalia) MiB"
+echo "  bare window            $(mib bare) MiB"
+echo "  bare window with text  $(mib text) MiB"
