@@ -10,6 +10,7 @@ NODALIA_RUN_PACKAGES=(
 )
 # Tests, benchmarks, the start-up check under a virtual X server, NetworkX
 # for the graph-file exchange test (run by Debian's own /usr/bin/python3), the
+# session bus, AT-SPI bus and pyatspi for the accessibility tree test, the
 # validators of the desktop entry, metainfo and .deb package (CPack needs
 # dpkg-shlibdeps and file), clang with its libFuzzer and sanitizer runtimes for
 # the fuzz targets, and GNU time for the start-up benchmark's peak memory.
@@ -17,6 +18,7 @@ NODALIA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libboost-dev
     xvfb xauth x11-utils xdotool
     python3-networkx
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file lintian
     clang libclang-rt-14-dev
     time

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleRoles.h"
 
+#include "BoardView.h"
 #include "Unit1.h"
 
 #include <QAccessibleWidget>
+#include <QFrame>
 
 namespace {
 
@@ -43,6 +45,16 @@ QAccessibleInterface* RoleFor(const QString&, QObject* object)
     // does not answer before this one.
     if (auto* tool = qobject_cast<TToolRadioButton*>(object))
         return new TRadioAccessible(tool);
+    if (auto* board = qobject_cast<TBoardView*>(object))
+        return new QAccessibleWidget(board, QAccessible::Canvas);
+    // Qt calls a bare frame a border, which AT-SPI passes on as a frame, that
+    // is a window of its own: a box grouping controls is a pane, a line a
+    // separator. Widgets derived from QFrame keep their own roles.
+    if (object->metaObject() == &QFrame::staticMetaObject) {
+        auto* frame = static_cast<QFrame*>(object);
+        const bool line = frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
+        return new QAccessibleWidget(frame, line ? QAccessible::Separator : QAccessible::Pane);
+    }
     return nullptr;
 }
 

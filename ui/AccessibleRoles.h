@@ -14,6 +14,7 @@ public:
 };
 
 // From now on screen readers hear the main window as a window (a frame, in
-// AT-SPI's words) rather than a bare panel, and the tools as radio buttons.
-// Idempotent.
+// AT-SPI's words) rather than a bare panel, the tools as radio buttons, the
+// board as a canvas, and the boxes and lines between controls as panes and
+// separators rather than windows. Idempotent.
 void InstallAccessibleRoles();
