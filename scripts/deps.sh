@@ -8,7 +8,8 @@ NODALIA_RUN_PACKAGES=(
     qt6-base-dev qt6-translations-l10n qt6-wayland libfontconfig-dev
     fonts-liberation2
 )
-# Tests, benchmarks, the start-up check under a virtual X server, NetworkX
+# Tests, benchmarks, the start-up check under a virtual X server, Weston
+# nested in it for the title-bar check under Wayland, NetworkX
 # for the graph-file exchange test (run by Debian's own /usr/bin/python3), the
 # session bus, AT-SPI bus and pyatspi for the accessibility tree test, the
 # validators of the desktop entry, metainfo and .deb package (CPack needs
@@ -16,7 +17,7 @@ NODALIA_RUN_PACKAGES=(
 # the fuzz targets, and GNU time for the start-up benchmark's peak memory.
 NODALIA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libboost-dev
-    xvfb xauth x11-utils xdotool
+    xvfb xauth x11-utils xdotool weston
     python3-networkx
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file lintian

@@ -2,6 +2,7 @@
 #include "FixedDialog.h"
 
 #include "Fonts.h"
+#include "TitleBar.h"
 
 TFixedDialog::TFixedDialog(const QString& objectName, const QString& title, QSize clientSize, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -11,4 +12,11 @@ TFixedDialog::TFixedDialog(const QString& objectName, const QString& title, QSiz
     setWindowTitle(title);
     setFixedSize(clientSize);
     setFont(SansFont(8));
+}
+
+void TFixedDialog::setVisible(bool visible)
+{
+    if (visible)
+        UseOwnTitleBarWhereNeeded(*this);
+    QDialog::setVisible(visible);
 }

@@ -9,4 +9,8 @@ class TFixedDialog : public QDialog {
 
 public:
     TFixedDialog(const QString& objectName, const QString& title, QSize clientSize, QWidget* parent);
+
+    // The first showing finds the subclass's controls in place for a title
+    // bar of the program's own, where one is needed.
+    void setVisible(bool visible) override;
 };

@@ -4,6 +4,7 @@
 #include "AccessibleRoles.h"
 #include "BoardImages.h"
 #include "BoardView.h"
+#include "TitleBar.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
@@ -39,6 +40,7 @@ TForm1::TForm1(QWidget* parent)
     if (const QScreen* desktop = screen())
         move(desktop->availableGeometry().center() - rect().center());
     CreateControls();
+    UseOwnTitleBarWhereNeeded(*this);
     setAcceptDrops(true);
 
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { ChooseTool(tlSelect, crArrow); });
