@@ -5,6 +5,7 @@
 # Builds nothing; needs Xvfb, xdotool and ImageMagick's import.
 #   tools/screenshot.sh [BUILD_DIR [OUTPUT_PNG]]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/virtual_display.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=${1:-$root/build}/nodalia
 output=${2:-$root/data/screenshots/main-window.png}
@@ -26,22 +27,9 @@ fail() {
     exit 1
 }
 
-# Waits up to 10 s for the command to succeed.
-wait_for() {
-    local tries=100
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
 [ -x "$program" ] || fail "$program is not built"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_virtual_display "$work" || fail "Xvfb did not start"
 
 QT_QPA_PLATFORM=xcb "$program" "$graph" >"$work/app.log" 2>&1 &
 app_pid=$!

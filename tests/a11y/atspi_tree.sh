@@ -6,6 +6,7 @@
 # it from the keyboard and expects a clean exit.
 #   atspi_tree.sh PATH_TO_NODALIA PATH_TO_DEBIAN_PYTHON
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual_display.sh"
 program=$1
 python=$2
 checker=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi_tree.py
@@ -33,26 +34,13 @@ fail() {
     exit 1
 }
 
-# Waits up to 10 s for the command to succeed.
-wait_for() {
-    local tries=100
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
 # Private places for the buses' sockets and for settings, so that nothing of
 # the desktop this runs on is read or changed.
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
 
-setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-groups+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+start_virtual_display "$work" setsid || fail "Xvfb did not start"
+groups+=("$xvfb_pid")
 
 setsid dbus-daemon --session --nofork --print-address=3 3>"$work/address" 2>"$work/session-bus.log" &
 groups+=($!)

@@ -6,6 +6,7 @@
 # with the title bar's close button.
 #   no_maximise_under_weston.sh PATH_TO_NODALIA PATH_TO_TITLE_STRIP_PROBE
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual_display.sh"
 program=$1
 probe=$2
 work=$(mktemp -d)
@@ -30,20 +31,7 @@ fail() {
     exit 1
 }
 
-# Waits up to 10 s for the command to succeed.
-wait_for() {
-    local tries=100
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_virtual_display "$work" || fail "Xvfb did not start"
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
