@@ -2,6 +2,7 @@
 // Program entry: the command line, then either a run without a window or the
 // application object, Spanish for Qt's own texts, and the main window.
 #include "HeadlessRun.h"
+#include "NoDisplay.h"
 #include "QtTexts.h"
 #include "ResourceImage.h"
 #include "StartupWarmup.h"
@@ -11,8 +12,11 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
+    UseSpanishLocale();
     // Read before any application object exists, which the request decides.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -27,7 +31,9 @@ int main(int argc, char* argv[])
         return RunHeadlessProgram(argc, argv, *request);
 
     TStartupWarmup warmup;
+    std::optional<TNoDisplayGuard> noDisplay(std::in_place);
     QApplication app(argc, argv);
+    noDisplay.reset();
     warmup.Wait();
     QApplication::setApplicationName(QStringLiteral("nodalia"));
     QApplication::setApplicationVersion(QStringLiteral(NODALIA_VERSION));
@@ -37,13 +43,13 @@ int main(int argc, char* argv[])
     // Large enough for task switchers; desktops that know the launcher entry
     // take the installed icons instead.
     for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/icons/nodalia-%1.png").arg(size), "PNG")));
+        icon.addPixmap(
+            QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/icons/nodalia-%1.png").arg(size), "PNG")));
     QApplication::setWindowIcon(icon);
 
     // The interface is Spanish, so the file dialog, message box buttons and
     // text menus that Qt draws are too.
-    QTranslator qtTexts;
-    InstallQtSpanish(qtTexts);
+    const TQtSpanish qtTexts;
 
     TForm1 form1;
     form1.show();

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 
 #include <cassert>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -108,6 +109,12 @@ int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& e
 
 int RunHeadlessProgram(int& argc, char** argv, const TCommandRequest& request)
 {
+    // Only the run's own answers and faults reach the terminal: Qt's notes on
+    // the session, such as a missing XDG_RUNTIME_DIR, mean nothing here.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "nodalia: %s\n", qPrintable(text));
+    });
     std::unique_ptr<QCoreApplication> app;
     if (request.Picture.isEmpty()) {
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -117,8 +124,7 @@ int RunHeadlessProgram(int& argc, char** argv, const TCommandRequest& request)
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("nodalia"));
-    QTranslator qtTexts;
-    InstallQtSpanish(qtTexts);
+    const TQtSpanish qtTexts;
     QTextStream out(stdout);
     QTextStream err(stderr);
     return RunHeadless(request, out, err);

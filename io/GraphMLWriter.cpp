@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphMLWriter.h"
 
-#include <QSaveFile>
+#include "SaveWhole.h"
+
 #include <QXmlStreamWriter>
 
 namespace {
@@ -79,12 +80,11 @@ void WriteGraphML(const TBoardModel& model, QIODevice& device)
 
 std::optional<TGraphFileError> SaveGraphFile(const TBoardModel& model, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        WriteGraphML(model, file);
-        // A failed write makes the commit fail and discard the temporary file.
-        if (file.commit())
-            return std::nullopt;
-    }
-    return TGraphFileError{fileName, 0, QStringLiteral("no se pudo escribir el archivo: %1").arg(file.errorString())};
+    const std::optional<QString> failure = SaveWhole(fileName, [&model](QIODevice& device) {
+        WriteGraphML(model, device);
+        return true;
+    });
+    if (!failure)
+        return std::nullopt;
+    return TGraphFileError{fileName, 0, QStringLiteral("no se pudo escribir el archivo: %1").arg(*failure)};
 }

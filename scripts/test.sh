@@ -17,11 +17,10 @@ ctest --test-dir "$NODALIA_ROOT/build" --output-on-failure -j "$(nproc)"
 nodalia_configure "$NODALIA_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DNODALIA_SANITIZE=ON -DNODALIA_WERROR=ON \
     -DNODALIA_BUILD_TESTS=ON -DNODALIA_BUILD_BENCH=OFF
 cmake --build "$NODALIA_ROOT/build-asan"
-# Any report aborts the program under test, which fails its test.
-ASAN_OPTIONS=detect_leaks=1 \
-LSAN_OPTIONS=suppressions=$NODALIA_ROOT/tests/lsan.supp:print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+(
+    source "$NODALIA_ROOT/scripts/sanitizer_env.sh"
     ctest --test-dir "$NODALIA_ROOT/build-asan" --output-on-failure -j "$(nproc)"
+)
 
 if command -v clang++ >/dev/null; then
     for target in fuzz_board_model fuzz_graphml_reader; do

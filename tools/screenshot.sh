@@ -35,7 +35,7 @@ QT_QPA_PLATFORM=xcb "$program" "$graph" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 window=
-find_window() { window=$(xdotool search --name '^Trazaruta - ejemplo' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+find_window() { window=$(xdotool search --onlyvisible --name '^Trazaruta - ejemplo' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 wait_for find_window || fail "no window showing ejemplo.graphml appeared"
 
 # The route is painted after the key press arrives; the picture changing
@@ -48,8 +48,14 @@ route_painted() {
     ! cmp -s <(convert "$work/before.png" rgb:-) <(convert "$work/after.png" rgb:-)
 }
 wait_for route_painted || fail "the route did not appear after Alt+B"
-# A last moment for the listing and the total, which follow the painting.
-sleep 0.5
+# The listing and the total may come in a later paint: the window is done
+# when two captures running are the same.
+window_still() {
+    mv "$work/after.png" "$work/before.png"
+    import -window "$window" "$work/after.png"
+    cmp -s <(convert "$work/before.png" rgb:-) <(convert "$work/after.png" rgb:-)
+}
+wait_for window_still || fail "the window kept changing after Alt+B"
 
 # No time stamps, so an unchanged window gives an unchanged file.
 mkdir -p "$(dirname "$output")"

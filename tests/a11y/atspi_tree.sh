@@ -67,7 +67,7 @@ app_gone && fail "the program ended during the check"
 
 # Closed from the keyboard rather than ended, so that a sanitizer's checks at
 # exit cover what the screen reader's questions built.
-window=$(xdotool search --name '^Trazaruta' | head -n 1)
+window=$(xdotool search --onlyvisible --name '^Trazaruta' | head -n 1)
 [ -n "$window" ] || fail "no window named Trazaruta to close"
 xdotool windowfocus "$window" key ctrl+q
 wait_for app_gone || fail "the program did not close on Ctrl+Q"

@@ -4,9 +4,14 @@
 #include "BoardRecomposer.h"
 #include "GraphMLReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <iostream>
+#include <optional>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -56,19 +61,24 @@ protected:
         return path;
     }
 
-    // Runs nodalia without any display, and without the offscreen platform
-    // these tests themselves run on. A session's runtime folder is there,
-    // since without one Qt warns on stderr whatever the program does.
-    TRun Run(const QStringList& arguments) const
+    // Runs nodalia without any display, without the offscreen platform these
+    // tests themselves run on, and without a session's runtime folder, so
+    // that any note of Qt's on stderr shows; then with what extra sets.
+    // Through wrapper when given, such as a command changing the user.
+    TRun Run(const QStringList& arguments, const QStringList& extra = {}, const QStringList& wrapper = {}) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             environment.remove(QLatin1String(name));
-        if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
-            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+        for (const QString& setting : extra)
+            environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(NODALIA_PROGRAM), arguments);
+        if (wrapper.isEmpty())
+            program.start(QStringLiteral(NODALIA_PROGRAM), arguments);
+        else
+            program.start(wrapper.constFirst(),
+                          wrapper.mid(1) + QStringList{QStringLiteral(NODALIA_PROGRAM)} + arguments);
         TRun run;
         if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit)
             return run;
@@ -275,6 +285,143 @@ TEST_F(ProgramTest, PictureIsTheBoardAsTheWindowShowsIt)
             EXPECT_EQ(saved.pixel(p), Opaque(BoardColours::RouteBlue)) << p.x() << "," << p.y();
         EXPECT_EQ(saved.pixel(onCD), Opaque(BoardColours::Black));
         EXPECT_EQ(board.pixel(onAB), Opaque(BoardColours::Black));
+    }
+}
+
+TEST_F(ProgramTest, WithoutADisplaySaysSoAndWhatWorksWithoutOne)
+{
+    struct Case {
+        const char* name;
+        QStringList environment;
+        QString tried;
+    };
+    const Case cases[] = {
+        {"none named", {}, QStringLiteral("ni DISPLAY ni WAYLAND_DISPLAY indican una")},
+        {"one out of reach", {QStringLiteral("DISPLAY=:199")}, QStringLiteral("no se pudo usar DISPLAY=:199")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRun run = Run({diamond}, c.environment);
+        EXPECT_EQ(run.Status, 1) << "a crash or abort gives no status";
+        EXPECT_EQ(run.Out, QString());
+        const QString said[] = {
+            QStringLiteral("nodalia: no se encontró ninguna pantalla gráfica (%1).\n").arg(c.tried),
+            QStringLiteral("Abra Nodalia desde una sesión de escritorio"),
+            QStringLiteral("Sin pantalla funcionan --route, --trace y --picture"),
+            QStringLiteral("nodalia: no graphical display was found"),
+            QStringLiteral("--route, --trace and --picture work without one"),
+        };
+        for (const QString& part : said)
+            EXPECT_TRUE(run.Err.contains(part)) << run.Err.toStdString() << " lacks " << part.toStdString();
+        EXPECT_FALSE(run.Err.contains(QStringLiteral("platform plugin"))) << run.Err.toStdString();
+    }
+}
+
+// A file system of its own for the test, so that it can be filled or made
+// read-only; mounting needs the rights of root.
+class SmallVolume {
+public:
+    explicit SmallVolume(const QString& where)
+        : path(where)
+    {
+        QDir().mkpath(path);
+        mounted = QProcess::execute(QStringLiteral("mount"),
+                                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                     QStringLiteral("size=64k"), QStringLiteral("tmpfs"), path})
+                  == 0;
+    }
+    ~SmallVolume()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {path});
+    }
+    SmallVolume(const SmallVolume&) = delete;
+    SmallVolume& operator=(const SmallVolume&) = delete;
+
+    bool Mounted() const { return mounted; }
+    bool MakeReadOnly() const
+    {
+        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), path})
+               == 0;
+    }
+
+private:
+    QString path;
+    bool mounted = false;
+};
+
+TEST_F(ProgramTest, SaveFailuresNameTheirCauseAndKeepTheOldFile)
+{
+    const QByteArray old("la imagen de antes");
+    const QString file = Write("archivo.txt", "texto");
+    const QString volume = folder.filePath(QStringLiteral("volumen"));
+    const QString locked = folder.filePath(QStringLiteral("cerrada"));
+    QDir().mkpath(locked);
+    // Root may write anywhere, so the permission case runs as nobody.
+    const bool asRoot = ::geteuid() == 0;
+    const QStringList asNobody = asRoot ? QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                                      QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")}
+                                        : QStringList{};
+    for (const QString& path : {folder.path(), locked})
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                        | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    QFile::setPermissions(diamond, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
+    enum class TSetUp { Nothing, FullVolume, ReadOnlyVolume };
+    struct Case {
+        const char* name;
+        QString picture;
+        QString reason;
+        TSetUp setUp = TSetUp::Nothing;
+        QStringList wrapper = {};
+    };
+    const Case cases[] = {
+        {"a file where a folder should be", file + QStringLiteral("/x.bmp"),
+         QStringLiteral("«%1» es un archivo, no una carpeta").arg(file)},
+        {"a missing folder", folder.filePath(QStringLiteral("falta/x.bmp")),
+         QStringLiteral("la carpeta «%1» no existe").arg(folder.filePath(QStringLiteral("falta")))},
+        {"a name too long", folder.filePath(QString(300, QLatin1Char('n')) + QStringLiteral(".bmp")),
+         QStringLiteral("el nombre es demasiado largo")},
+        {"a folder for a file", locked, QStringLiteral("«%1» es una carpeta").arg(locked)},
+        {"no permission", locked + QStringLiteral("/x.bmp"),
+         QStringLiteral("no hay permiso para escribir en la carpeta «%1»").arg(locked), TSetUp::Nothing, asNobody},
+        {"a full disk", volume + QStringLiteral("/x.bmp"), QStringLiteral("no queda espacio en el disco"),
+         TSetUp::FullVolume},
+        {"a read-only file system", volume + QStringLiteral("/x.bmp"),
+         QStringLiteral("el sistema de archivos de «%1» es de solo lectura").arg(volume), TSetUp::ReadOnlyVolume},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<SmallVolume> small;
+        if (c.setUp != TSetUp::Nothing) {
+            if (!asRoot) {
+                std::cout << "Left out, as only root may mount a volume: " << c.name << '\n';
+                continue;
+            }
+            small.emplace(volume);
+            ASSERT_TRUE(small->Mounted());
+        }
+        QFile before(c.picture);
+        if (before.open(QIODevice::WriteOnly))
+            before.write(old);
+        before.close();
+        if (c.setUp == TSetUp::FullVolume) {
+            QFile filler(volume + QStringLiteral("/relleno"));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            filler.write(QByteArray(40 * 1024, 'x'));
+        }
+        if (c.setUp == TSetUp::ReadOnlyVolume) {
+            ASSERT_TRUE(small->MakeReadOnly());
+        }
+
+        const TRun run = Run({QStringLiteral("--picture"), c.picture, diamond}, {}, c.wrapper);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, QString());
+        EXPECT_EQ(run.Err,
+                  QStringLiteral("nodalia: no se pudo guardar la imagen en «%1»: %2\n").arg(c.picture, c.reason));
+        QFile after(c.picture);
+        if (after.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(after.readAll(), old) << "the old file was touched";
+        }
     }
 }
 

@@ -29,9 +29,9 @@ fail() {
 start_virtual_display "$work" || fail "Xvfb did not start"
 
 window=
-find_window() { window=$(xdotool search --name '^Trazaruta' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+find_window() { window=$(xdotool search --onlyvisible --name '^Trazaruta' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 about=
-find_about() { about=$(xdotool search --name '^Acerca de $' 2>/dev/null | head -n 1) && [ -n "$about" ]; }
+find_about() { about=$(xdotool search --onlyvisible --name '^Acerca de $' 2>/dev/null | head -n 1) && [ -n "$about" ]; }
 
 # Both the ICCCM and the EWMH name, which window managers show as they are.
 caption_is() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardImages.h"
+#include "Patience.h"
 #include "Unit3.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ TEST(AboutBox, AceptarEscapeAndClosingLeave)
         TForm3 dialog;
         auto* aceptar = Child<QPushButton>(dialog, "SpeedButton1");
         QTimer::singleShot(0, &dialog, [&] {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog, PatienceMs));
             EXPECT_EQ(QApplication::focusWidget(), aceptar);
             c.leave(dialog, aceptar);
             if (dialog.isVisible())

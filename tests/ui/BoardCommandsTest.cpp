@@ -2,6 +2,7 @@
 #include "BmpHeader.h"
 #include "BoardImages.h"
 #include "MainWindowFixture.h"
+#include "Patience.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -154,9 +155,9 @@ TEST_F(BoardCommandsTest, MnemonicsRunTheCommands)
     PlaceNodes({{40, 40}});
     // A mnemonic presses its button visibly first, then clicks it.
     QTest::keyClick(&form1, Qt::Key_B, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Listing() == QStringLiteral("Nodos no conectados"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listing() == QStringLiteral("Nodos no conectados"); }, PatienceMs));
     QTest::keyClick(&form1, Qt::Key_N, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form1.Model.NodeCount == 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1.Model.NodeCount == 0; }, PatienceMs));
     EXPECT_TRUE(Listing().isEmpty());
 }
 

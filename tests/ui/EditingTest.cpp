@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardRecomposer.h"
 #include "MainWindowFixture.h"
+#include "Patience.h"
 #include "StoryPrinter.h"
 
 #include <QAccessible>
@@ -240,7 +241,7 @@ TEST_P(MidDragTest, ACommandDuringALinkDragEndsItAndLeavesNoBand)
     ASSERT_NE(BoardImage(), before) << "the band shows";
     Run(GetParam());
     // A mnemonic clicks its button after showing it pressed a moment.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form1.Dragging; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form1.Dragging; }, PatienceMs));
 
     TBitmap expected = RecomposeBoard(form1.Model.Story);
     if (GetParam() == TMidDragCommand::Route)
@@ -345,7 +346,7 @@ TEST_F(EditingTest, ACommandDuringAMovePutsTheNodeBack)
     Press({160, 60});
     Move({250, 120});
     QTest::keyClick(&form1, Qt::Key_B, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form1.Dragging; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form1.Dragging; }, PatienceMs));
     Release({250, 120});
     EXPECT_EQ(form1.Model.Story, story);
     EXPECT_EQ(form1.UndoStack->count(), 5);

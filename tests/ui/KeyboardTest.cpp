@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
+#include "Patience.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -29,7 +30,7 @@ protected:
     void Tool(Qt::Key key, TToolMode expected)
     {
         Key(key);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form1.ToolMode == expected; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form1.ToolMode == expected; }, PatienceMs));
     }
 
     void FocusBoard()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
+#include "Patience.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ constexpr int PollMs = 10;
 MainWindowTest::MainWindowTest()
 {
     form1.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form1));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form1, PatienceMs));
 }
 
 MainWindowTest::~MainWindowTest() = default;

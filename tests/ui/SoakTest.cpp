@@ -2,6 +2,7 @@
 // Thousands of random events on the real main window, its rules checked after each one.
 #include "BoardRecomposer.h"
 #include "MainWindowFixture.h"
+#include "Patience.h"
 #include "RouteReference.h"
 #include "StoryPrinter.h"
 
@@ -33,7 +34,6 @@ constexpr int DefaultEvents = 2500;
 // An answered window closes within the fixture's polling; one still open
 // after this long on the same event was never going to be answered.
 constexpr int StrayWindowMs = 3000;
-constexpr int MnemonicPatienceMs = 5000;
 constexpr qint64 BoardBmpBytes = 307254;
 
 unsigned EnvironmentNumber(const char* name, unsigned fallback)
@@ -491,7 +491,7 @@ void SoakTest::Mnemonic(QAbstractButton* button, Qt::Key key)
 {
     Shortcut(QKeySequence(Qt::ALT | key));
     // The button shows itself pressed a moment before it clicks.
-    EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }, MnemonicPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }, PatienceMs));
 }
 
 void SoakTest::CheckBoard()

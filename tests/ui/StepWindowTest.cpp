@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StepWindow.h"
 #include "MainWindowFixture.h"
+#include "Patience.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -23,7 +24,7 @@ protected:
     {
         Shortcut(QKeySequence(Qt::Key_F5));
         EXPECT_NE(form1.StepWindow, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form1.StepWindow));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form1.StepWindow, PatienceMs));
         return *form1.StepWindow;
     }
 
@@ -104,8 +105,8 @@ TEST_F(StepWindowTest, PlayRunsToTheLastStepAndSpaceToggles)
     window.Speed->setValue(window.Speed->maximum());
     Click(window.Play);
     EXPECT_EQ(window.Play->text(), QStringLiteral("Pausa"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CurrentRow(window) == 2; }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Play->text() == QStringLiteral("Reproducir"); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CurrentRow(window) == 2; }, PatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Play->text() == QStringLiteral("Reproducir"); }, PatienceMs));
 
     Key(window, Qt::Key_Space);
     EXPECT_EQ(CurrentRow(window), 0) << "playing again starts over";

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Patience.h"
 #include "Unit2.h"
 
 #include <QApplication>
@@ -91,14 +92,14 @@ Outcome RunModal(TForm2& dialog, const std::vector<Step>& steps)
     auto* aceptar = dialog.findChild<QPushButton*>(QStringLiteral("Button1"));
     QTimer::singleShot(0, &dialog, [&] {
         // Keys go to the focus widget, which the window gets once it is active.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog, PatienceMs));
         outcome.focusWasInEdit = QApplication::focusWidget() == edit;
         for (const Step& step : steps) {
             if (!dialog.isVisible())
                 break;
             Perform(dialog, step);
             // A mnemonic such as Alt+A clicks the button only when its animated press ends.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !aceptar->isDown(); }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !aceptar->isDown(); }, PatienceMs));
         }
         outcome.text = edit->text();
         outcome.aceptarEnabled = aceptar->isEnabled();

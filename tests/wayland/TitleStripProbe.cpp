@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints "X Y WIDTH HEIGHT BOXES" for the largest window on the screen, BOXES
-// counting the hollow boxes among the buttons at the right of its title bar.
-// The screen's top-left pixel is taken for the background.
+// Prints "X Y WIDTH HEIGHT BOXES DIGEST" for the largest window on the screen,
+// BOXES counting the hollow boxes among the buttons at the right of its title
+// bar and DIGEST summing up its pixels, so that two equal lines in a row tell
+// a window that has stopped changing.
+//   nodalia_title_strip_probe RRGGBB   (the desktop's background colour)
 #include "ScreenShapes.h"
 
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -15,16 +18,35 @@ namespace {
 constexpr int TitleHeight = 30;
 constexpr int ButtonsWidth = 100;
 
+QByteArray Digest(const QImage& screen, const QRect& window)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = window.top(); y <= window.bottom(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(screen.constScanLine(y)) + window.left() * 4,
+                                    window.width() * 4));
+    return hash.result().toHex().left(16);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    bool ok = false;
+    const QRgb background = argc == 2 ? QByteArray(argv[1]).toUInt(&ok, 16) | 0xff000000u : 0;
+    if (!ok) {
+        std::fprintf(stderr, "usage: %s RRGGBB\n", argv[0]);
+        return 2;
+    }
     const QImage screen
         = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect window = LargestWindow(screen, screen.pixel(0, 0));
+    const QRect window = LargestWindow(screen, background);
+    if (window.isEmpty()) {
+        std::printf("0 0 0 0 0 -\n");
+        return 0;
+    }
     const QRect buttons(window.right() + 1 - ButtonsWidth, window.top(), ButtonsWidth, TitleHeight);
-    std::printf("%d %d %d %d %d\n", window.x(), window.y(), window.width(), window.height(),
-                HollowBoxes(screen, buttons));
+    std::printf("%d %d %d %d %d %s\n", window.x(), window.y(), window.width(), window.height(),
+                HollowBoxes(screen, buttons), Digest(screen, window).constData());
     return 0;
 }

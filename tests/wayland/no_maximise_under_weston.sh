@@ -35,36 +35,49 @@ start_virtual_display "$work" || fail "Xvfb did not start"
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# A plain background and no panel, so that the window is all there is to see.
-cat >"$work/weston.ini" <<'INI'
+# A plain background of a known colour and no panel, so that the window is
+# all there is to see; no fading in or out, so that what is seen is final.
+background=204a87
+cat >"$work/weston.ini" <<INI
 [shell]
-background-color=0xff204a87
+background-color=0xff$background
 panel-position=none
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
 INI
 weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --socket=nodalia \
     --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
 weston_pid=$!
 wait_for test -S "$XDG_RUNTIME_DIR/nodalia" || fail "Weston did not start"
-# The pointer waits in the corner opposite the one the probe takes for the background.
+# Weston draws its pointer at the top-left until it sees a motion, and a
+# motion before its output window is up is lost. In the far corner only the
+# pointer's tip shows, a pixel too small to count as a window.
+output_shown() { xwininfo -name 'Weston Compositor - screen0' 2>/dev/null | grep -q 'Map State: IsViewable'; }
+wait_for output_shown || fail "Weston's output window did not appear"
 xdotool mousemove 1023 767
 
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nodalia "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-# The same answer twice running: the window is up and painted.
+# The same window, pixel for pixel, in two screenshots running: it is up and
+# painted.
 seen=
 last=
 settled() {
     local now
-    now=$("$probe" -platform xcb 2>>"$work/probe.log") || return 1
-    read -r _ _ width height _ <<<"$now"
+    now=$("$probe" "$background" -platform xcb 2>>"$work/probe.log") || return 1
+    read -r _ _ width height _ _ <<<"$now"
     [ "$width" -ge 496 ] && [ "$height" -ge 378 ] && [ "$now" = "$last" ] && seen=$now && return 0
     last=$now
     return 1
 }
 wait_for settled || fail "no window of at least 496x378 settled on the screen (last seen: ${last:-nothing})"
-read -r x y width height boxes <<<"$seen"
+read -r x y width height boxes _ <<<"$seen"
 [ "$boxes" -eq 0 ] || fail "the title bar of the ${width}x${height} window at $x,$y shows $boxes maximise-like button(s)"
+# A window covering the whole screen is no window but a misread background.
+[ "$width" -lt 1024 ] || fail "the whole screen was taken for the window: $seen"
 
 xdotool mousemove $((x + width - 15)) $((y + 15)) click 1
 app_gone() { ! kill -0 "$app_pid" 2>/dev/null; }

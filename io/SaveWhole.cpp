@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SaveWhole.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The first fault of the path itself, if any.
+std::optional<QString> PathFault(const QString& fileName)
+{
+    const QString absolute = QFileInfo(fileName).absoluteFilePath();
+    const QByteArray encoded = QFile::encodeName(absolute);
+    if (encoded.size() >= PATH_MAX)
+        return QStringLiteral("el nombre es demasiado largo");
+    for (const QString& part : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        if (QFile::encodeName(part).size() > NAME_MAX)
+            return QStringLiteral("el nombre es demasiado largo");
+
+    // Each folder on the way must be there, and be a folder.
+    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString folder;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        folder += QLatin1Char('/') + parts[i];
+        struct stat status { };
+        if (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
+            if (errno == ENOENT)
+                return QStringLiteral("la carpeta «%1» no existe").arg(Shown(folder));
+            if (errno == EACCES)
+                return QStringLiteral("no hay permiso para entrar en la carpeta «%1»").arg(Shown(folder));
+            return std::nullopt;
+        }
+        if (!S_ISDIR(status.st_mode))
+            return QStringLiteral("«%1» es un archivo, no una carpeta").arg(Shown(folder));
+    }
+
+    const QByteArray where = QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder);
+    struct statvfs volume { };
+    if (::statvfs(where.constData(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
+        return QStringLiteral("el sistema de archivos de «%1» es de solo lectura").arg(Shown(folder));
+    if (QFileInfo(absolute).isDir())
+        return QStringLiteral("«%1» es una carpeta").arg(Shown(absolute));
+    if (::access(where.constData(), W_OK | X_OK) != 0 && errno == EACCES)
+        return QStringLiteral("no hay permiso para escribir en la carpeta «%1»").arg(Shown(folder));
+    if (::access(encoded.constData(), W_OK) != 0 && errno == EACCES)
+        return QStringLiteral("no hay permiso para escribir en «%1»").arg(Shown(absolute));
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString SaveFailureReason(const QString& fileName, int error)
+{
+    if (const std::optional<QString> fault = PathFault(fileName))
+        return *fault;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("no queda espacio en el disco");
+    case EROFS:
+        return QStringLiteral("el sistema de archivos es de solo lectura");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no hay permiso para escribir ahí");
+    case ENAMETOOLONG:
+        return QStringLiteral("el nombre es demasiado largo");
+    case ENOENT:
+        return QStringLiteral("la carpeta no existe");
+    case ENOTDIR:
+        return QStringLiteral("una parte del camino es un archivo, no una carpeta");
+    case 0:
+        return QStringLiteral("el sistema no dio el motivo");
+    default:
+        return QStringLiteral("error del sistema: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+std::optional<QString> SaveWhole(const QString& fileName, const std::function<bool(QIODevice&)>& write)
+{
+    QSaveFile file(fileName);
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly)) {
+        // A failed write makes the commit fail; either way the temporary
+        // file goes with the object.
+        if (write(file) && file.commit())
+            return std::nullopt;
+        return SaveFailureReason(fileName, errno);
+    }
+    return SaveFailureReason(fileName, errno);
+}

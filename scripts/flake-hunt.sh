@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the tests that use a display server (CTest label "display") N times in
+# a row while busy loops keep every core loaded, to show that none of them
+# depends on timing. Stops at the first failure and keeps its output.
+#   scripts/flake-hunt.sh N [BUILD_DIR]    (build/ by default; build-asan/ too)
+# Builds nothing: build the folder first (scripts/test.sh builds both).
+set -euo pipefail
+NODALIA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+runs=${1:?usage: flake-hunt.sh N [BUILD_DIR]}
+build=$(cd "${2:-$NODALIA_ROOT/build}" && pwd)
+[ -f "$build/CTestTestfile.cmake" ] || { echo "flake-hunt.sh: $build is not a build folder" >&2; exit 2; }
+grep -q '^NODALIA_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && source "$NODALIA_ROOT/scripts/sanitizer_env.sh"
+
+busy=()
+stop_load() { [ ${#busy[@]} -eq 0 ] || kill "${busy[@]}" 2>/dev/null || true; }
+trap stop_load EXIT
+for ((core = 0; core < $(nproc); core++)); do
+    (while :; do :; done) &
+    busy+=($!)
+done
+
+log=$(mktemp)
+start=$SECONDS
+for ((run = 1; run <= runs; run++)); do
+    if ! ctest --test-dir "$build" -L display --output-on-failure -j "$(nproc)" >"$log" 2>&1; then
+        cat "$log"
+        echo "flake-hunt.sh: run $run of $runs failed under load; its output is above and in $log" >&2
+        exit 1
+    fi
+    echo "run $run of $runs: $(grep -o '[0-9]* tests failed out of [0-9]*' "$log" | sed 's/^0 tests failed out of/all passed of/')"
+done
+rm -f "$log"
+echo "$runs runs of the display tests passed under load in $((SECONDS - start)) s"
