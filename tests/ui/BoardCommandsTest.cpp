@@ -237,15 +237,19 @@ TEST_F(BoardCommandsTest, FailedSaveReportsTheReasonAndKeepsEverything)
     struct Case {
         const char* name;
         QString path;
+        QString reason;
     };
     const Case cases[] = {
-        {"missing folder", folder.filePath(QStringLiteral("no-such-folder/grafo.bmp"))},
-        {"parent is a file", existing + QStringLiteral("/grafo.bmp")},
+        {"missing folder", folder.filePath(QStringLiteral("no-such-folder/grafo.bmp")),
+         QStringLiteral("la carpeta «%1» no existe").arg(folder.filePath(QStringLiteral("no-such-folder")))},
+        {"parent is a file", existing + QStringLiteral("/grafo.bmp"),
+         QStringLiteral("«%1» es un archivo, no una carpeta").arg(existing)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString message = SaveFailing(c.path);
         EXPECT_TRUE(message.startsWith(QStringLiteral("Nodalia: No se pudo guardar"))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(c.reason)) << message.toStdString();
         EXPECT_EQ(BoardImage(), board);
         EXPECT_EQ(form1.Model.NodePos, model.NodePos);
         EXPECT_EQ(form1.Model.NodeCount, model.NodeCount);
@@ -296,7 +300,9 @@ TEST_F(FullDiskTest, KeepsTheFileItWouldReplace)
         name->setText(target);
         OnNextModal([&](QWidget* question) {
             OnNextModal([&](QWidget* error) {
-                EXPECT_TRUE(qobject_cast<QMessageBox*>(error)->text().startsWith(QStringLiteral("No se pudo guardar")));
+                const QString text = qobject_cast<QMessageBox*>(error)->text();
+                EXPECT_TRUE(text.startsWith(QStringLiteral("No se pudo guardar"))) << text.toStdString();
+                EXPECT_TRUE(text.endsWith(QStringLiteral("no queda espacio en el disco"))) << text.toStdString();
                 QTest::keyClick(error, Qt::Key_Return);
             });
             qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
