@@ -25,14 +25,22 @@ public:
     // redo must leave the picture alone; an edit is first done by the push.
     enum class TFirstRedo { AlreadyDone, Do };
 
-    TBoardCommand(const QString& text, TBoardState before, TBoardState after, TShowState show, TFirstRedo firstRedo);
+    // Choosing the end-pick tool fixes the end, a change of its own; the pick
+    // that follows it at once joins it, so that one undo takes back both.
+    enum class TJoin { None, EndFix, EndPick };
+
+    TBoardCommand(const QString& text, TBoardState before, TBoardState after, TShowState show, TFirstRedo firstRedo,
+                  TJoin join = TJoin::None);
 
     void undo() override;
     void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
 
 private:
     TBoardState before;
     TBoardState after;
     TShowState show;
     bool skipRedo;
+    TJoin join;
 };

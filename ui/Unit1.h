@@ -142,7 +142,8 @@ private:
     // Undoable changes. Record keeps a change a gesture has made and painted;
     // Perform makes a change by showing the state it leaves.
     TBoardState CurrentState() const;
-    void Record(const QString& text, TBoardState before, TBoardState after);
+    void Record(const QString& text, TBoardState before, TBoardState after,
+                TBoardCommand::TJoin join = TBoardCommand::TJoin::None);
     void Perform(const QString& text, TBoardState after);
     // The model and picture of state, the board recomposed from its story.
     void ShowState(const TBoardState& state);
@@ -169,9 +170,6 @@ private:
     void SaveGraphAs();
     bool WriteGraphFile(const QString& fileName);
     TBoardState moveStart;
-    // The story as choosing the end-pick tool left it when that fixed the end;
-    // empty when the last choice fixed nothing.
-    TBoardStory storyEndFixedByTool;
 
     TCanvas BoardCanvas{BoardPicture};
     TBitmap BallBitmap;

@@ -26,11 +26,11 @@ void TForm1::EndDrag()
 
 TBoardState TForm1::CurrentState() const { return {Model.Story, std::nullopt}; }
 
-void TForm1::Record(const QString& text, TBoardState before, TBoardState after)
+void TForm1::Record(const QString& text, TBoardState before, TBoardState after, TBoardCommand::TJoin join)
 {
     UndoStack->push(new TBoardCommand(
         text, std::move(before), std::move(after), [this](const TBoardState& state) { ShowState(state); },
-        TBoardCommand::TFirstRedo::AlreadyDone));
+        TBoardCommand::TFirstRedo::AlreadyDone, join));
     DescribeBoard();
     RestartSteps();
 }

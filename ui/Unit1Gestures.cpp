@@ -36,10 +36,10 @@ void TForm1::SpeedButton3Click()
 void TForm1::SpeedButton4Click()
 {
     ChooseTool(tlPickEnd, crPickNode);
-    storyEndFixedByTool.clear();
     if (Model.EndFollowsLast) {
+        const TBoardState before = CurrentState();
         Model.FixEnd();
-        storyEndFixedByTool = Model.Story;
+        Record(QStringLiteral("Fijar nodo de fin"), before, CurrentState(), TBoardCommand::TJoin::EndFix);
     }
     SpeedButton7->setChecked(true);
 }
@@ -71,16 +71,10 @@ void TForm1::ImageMouseDown(TPoint p)
         break;
     case tlPickEnd:
         if (hit != NoNode && hit != Model.EndNode) {
-            TBoardState before = CurrentState();
-            // Undoing the pick lets the end follow new nodes again, as it did
-            // before the tool was chosen. Only a story left exactly as that
-            // choice made it ends with its fix; a length alone can match
-            // another story whose last step is something else.
-            if (before.Story == storyEndFixedByTool)
-                before.Story.pop_back();
+            const TBoardState before = CurrentState();
             Model.PickEnd(hit);
             ShowNode(lblFin, hit);
-            Record(QStringLiteral("Nodo de fin: %1").arg(hit), before, CurrentState());
+            Record(QStringLiteral("Nodo de fin: %1").arg(hit), before, CurrentState(), TBoardCommand::TJoin::EndPick);
         }
         ReturnToArrowTool();
         break;
