@@ -25,6 +25,9 @@ const QStringList CodeLines{
     QStringLiteral("        d(v) = d(u) + peso; anterior(v) = u"),
 };
 constexpr int StartLine = 0;
+// The window opens large enough for the whole table of a board this big with
+// distances of up to three digits; larger boards scroll.
+constexpr int NodesShownWhole = 10;
 constexpr int SettleLine = 2;
 constexpr int RelaxLine = 4;
 
@@ -140,9 +143,39 @@ void TStepWindow::CreateControls()
     layout->addWidget(Code);
     layout->addLayout(steppers);
     layout->addLayout(extras);
-    // Narrow enough to stand beside the main window's board on small screens;
-    // a wide table scrolls.
-    resize(480, 440);
+    resize(SizeShowingWholeTable());
+}
+
+QSize TStepWindow::SizeShowingWholeTable()
+{
+    // Measured on the table itself, filled for the while with its widest rows.
+    Table->setColumnCount(NodesShownWhole + 1);
+    Table->setRowCount(NodesShownWhole);
+    QFont settledFont = Table->font();
+    settledFont.setBold(true);
+    for (int row = 0; row < NodesShownWhole; ++row) {
+        Table->setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("Paso %1").arg(row)));
+        Table->setItem(row, 0, new QTableWidgetItem(QString::number(NodesShownWhole)));
+        for (int n = 1; n <= NodesShownWhole; ++n) {
+            auto* cell = new QTableWidgetItem(QStringLiteral("888 (%1) *").arg(NodesShownWhole));
+            cell->setFont(settledFont);
+            Table->setItem(row, n, cell);
+        }
+    }
+    Table->setHorizontalHeaderLabels({QStringLiteral("Fijado")});
+    Table->resizeColumnsToContents();
+    const int frame = 2 * Table->frameWidth();
+    const QSize table(Table->verticalHeader()->sizeHint().width() + Table->horizontalHeader()->length() + frame,
+                      Table->horizontalHeader()->sizeHint().height() + Table->verticalHeader()->length() + frame);
+    Table->clear();
+    Table->setRowCount(0);
+    Table->setColumnCount(0);
+
+    const QSize shown = pages->minimumSize();
+    pages->setMinimumSize(table);
+    const QSize whole = sizeHint();
+    pages->setMinimumSize(shown);
+    return whole;
 }
 
 void TStepWindow::ShowSearch(std::vector<TSearchStep> newSteps, int newNodeCount, bool hasEnds)

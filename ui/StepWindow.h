@@ -54,6 +54,7 @@ protected:
 
 private:
     void CreateControls();
+    QSize SizeShowingWholeTable();
     void FillTable();
     void ShowStep(int step);
     void TogglePlay();

@@ -4,10 +4,9 @@
 #include "StepMarks.h"
 #include "StepWindow.h"
 #include "Unit1.h"
+#include "WindowPlacement.h"
 
 #include <QScreen>
-
-#include <algorithm>
 
 void TForm1::ShowStepWindow()
 {
@@ -15,15 +14,18 @@ void TForm1::ShowStepWindow()
     if (StepWindow == nullptr) {
         StepWindow = new TStepWindow(this);
         connect(StepWindow, &TStepWindow::StepShown, this, &TForm1::ShowStepMarks);
-        // Beside this window, so the board stays in sight, as far as the
-        // screen allows.
-        QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+        // Beside this window, so the board stays in sight; this window makes
+        // way if the screen has room for both. The step window's frame, not
+        // drawn yet, is taken to be like this one's.
         if (const QScreen* desktop = screen()) {
             const QRect room = desktop->availableGeometry();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() - StepWindow->frameGeometry().width())));
-            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - StepWindow->frameGeometry().height())));
+            const QSize frame = frameGeometry().size() - size();
+            const QSize size = StepWindow->size().boundedTo(room.size() - frame);
+            StepWindow->resize(size);
+            const TPlacement placed = PlaceBeside(frameGeometry(), size + frame, room, 8);
+            move(placed.Main);
+            StepWindow->move(placed.Beside);
         }
-        StepWindow->move(at);
     }
     StepWindow->show();
     StepWindow->raise();

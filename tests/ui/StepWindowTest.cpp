@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -178,3 +179,33 @@ TEST_F(StepWindowTest, MarksShowOverTheBoardButNeverInTheSavedPicture)
 }
 
 }  // namespace
+
+TEST_F(StepWindowTest, TheWholeTableOfTenNodesShowsAndLargerBoardsScroll)
+{
+    // Nodes 4 to 10 go on in the chain from 3, so every node is settled.
+    const TPoint more[] = {{280, 40}, {280, 130}, {280, 220}, {280, 300}, {180, 300}, {80, 300}, {40, 180}};
+    TPoint last{160, 220};
+    for (const TPoint p : more) {
+        PlaceNodes({p});
+        Click(form1.SpeedButton2);
+        Drag(last, p);
+        last = p;
+    }
+    Click(form1.SpeedButton7);
+    TStepWindow& window = Open();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Table->columnCount(), 11);
+    EXPECT_EQ(window.Table->rowCount(), 10);
+    EXPECT_EQ(window.Table->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways";
+    EXPECT_EQ(window.Table->verticalScrollBar()->maximum(), 0) << "the table scrolls up and down";
+
+    // Twenty more in a grid, the start linked to the first of them.
+    for (int i = 0; i < 20; ++i)
+        PlaceNodes({{70 + 40 * (i % 5), 100 + 40 * (i / 5)}});
+    Click(form1.SpeedButton2);
+    Drag({40, 60}, {70, 100});
+    Click(form1.SpeedButton7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Table->columnCount(), 31);
+    EXPECT_GT(window.Table->horizontalScrollBar()->maximum(), 0) << "thirty nodes fit in no window";
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowPlacement.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// at moved as little as needed for the window to lie inside room, or its
+// top-left part where room is smaller than the window.
+QPoint Inside(QPoint at, const QSize& size, const QRect& room)
+{
+    const int x = std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width()));
+    const int y = std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+qint64 Covered(const QRect& window, const QRect& main)
+{
+    const QRect both = window & main;
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+// The window on one side of main, both moved inside room as little as needed;
+// nullopt when room cannot hold them side by side that way.
+std::optional<TPlacement> Side(int side, const QRect& main, const QSize& size, const QRect& room, int gap)
+{
+    const bool across = side < 2;  // right or left, else below or above
+    const int needed = across ? main.width() + gap + size.width() : main.height() + gap + size.height();
+    if (needed > (across ? room.width() : room.height()))
+        return std::nullopt;
+    // The pair as one block, moved inside room, main in it where it was.
+    const QSize pair = across ? QSize(needed, std::max(main.height(), size.height()))
+                              : QSize(std::max(main.width(), size.width()), needed);
+    const QPoint mainInPair = side == 1   ? QPoint(size.width() + gap, 0)
+                              : side == 3 ? QPoint(0, size.height() + gap)
+                                          : QPoint(0, 0);
+    const QPoint pairAt = Inside(main.topLeft() - mainInPair, pair, room);
+    const QPoint mainAt
+        = across ? QPoint(pairAt.x() + mainInPair.x(), main.top()) : QPoint(main.left(), pairAt.y() + mainInPair.y());
+    const QPoint besideAt = side == 0   ? QPoint(mainAt.x() + main.width() + gap, mainAt.y())
+                            : side == 1 ? QPoint(pairAt.x(), mainAt.y())
+                            : side == 2 ? QPoint(mainAt.x(), mainAt.y() + main.height() + gap)
+                                        : QPoint(mainAt.x(), pairAt.y());
+    return TPlacement{Inside(mainAt, main.size(), room), Inside(besideAt, size, room)};
+}
+
+}  // namespace
+
+TPlacement PlaceBeside(const QRect& main, const QSize& size, const QRect& room, int gap)
+{
+    std::optional<TPlacement> best;
+    int leastMove = 0;
+    for (int side = 0; side < 4; ++side) {
+        const std::optional<TPlacement> placed = Side(side, main, size, room, gap);
+        if (!placed)
+            continue;
+        const int move = std::abs(placed->Main.x() - main.x()) + std::abs(placed->Main.y() - main.y());
+        if (move == 0)
+            return *placed;
+        if (!best || move < leastMove) {
+            best = placed;
+            leastMove = move;
+        }
+    }
+    if (best)
+        return *best;
+
+    const QPoint sides[] = {
+        {main.right() + 1 + gap, main.top()},
+        {main.left() - gap - size.width(), main.top()},
+        {main.left(), main.bottom() + 1 + gap},
+        {main.left(), main.top() - gap - size.height()},
+    };
+    TPlacement least{main.topLeft(), {}};
+    qint64 leastCovered = -1;
+    for (const QPoint& side : sides) {
+        const QPoint at = Inside(side, size, room);
+        const qint64 covered = Covered(QRect(at, size), main);
+        if (leastCovered < 0 || covered < leastCovered) {
+            least.Beside = at;
+            leastCovered = covered;
+        }
+    }
+    return least;
+}
