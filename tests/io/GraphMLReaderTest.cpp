@@ -121,37 +121,21 @@ const char* YEdDocument = R"(<?xml version="1.0" encoding="UTF-8" standalone="no
 </graphml>
 )";
 
-// As Nodalia wrote files before it kept the order the board was drawn in.
+// As Nodalia wrote files before it kept the order the board was drawn in:
+// every node, then every link from its lower-numbered node.
 const char* OrderedByNumberDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
-<graphml xmlns="http://graphml.graphdrawing.org/xmlns" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://graphml.graphdrawing.org/xmlns http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd">
-    <key id="x" for="node" attr.name="x" attr.type="int"/>
-    <key id="y" for="node" attr.name="y" attr.type="int"/>
-    <key id="weight" for="edge" attr.name="weight" attr.type="int"/>
-    <key id="start" for="graph" attr.name="start" attr.type="string"/>
-    <key id="end" for="graph" attr.name="end" attr.type="string"/>
-    <graph id="G" edgedefault="undirected">
-        <data key="start">n1</data>
-        <data key="end">n2</data>
-        <node id="n1">
-            <data key="x">10</data>
-            <data key="y">20</data>
-        </node>
-        <node id="n2">
-            <data key="x">300</data>
-            <data key="y">40</data>
-        </node>
-        <node id="n3">
-            <data key="x">5</data>
-            <data key="y">6</data>
-        </node>
-        <edge source="n2" target="n3">
-            <data key="weight">12</data>
-        </edge>
-        <edge source="n1" target="n2">
-            <data key="weight">0</data>
-        </edge>
-    </graph>
-</graphml>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+<key id="x" for="node" attr.name="x" attr.type="int"/><key id="y" for="node" attr.name="y" attr.type="int"/>
+<key id="weight" for="edge" attr.name="weight" attr.type="int"/>
+<key id="start" for="graph" attr.name="start" attr.type="string"/>
+<key id="end" for="graph" attr.name="end" attr.type="string"/>
+<graph id="G" edgedefault="undirected"><data key="start">n1</data><data key="end">n2</data>
+<node id="n1"><data key="x">10</data><data key="y">20</data></node>
+<node id="n2"><data key="x">300</data><data key="y">40</data></node>
+<node id="n3"><data key="x">5</data><data key="y">6</data></node>
+<edge source="n2" target="n3"><data key="weight">12</data></edge>
+<edge source="n1" target="n2"><data key="weight">0</data></edge>
+</graph></graphml>
 )";
 
 const char* ForAllDocument = R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns">

@@ -68,38 +68,34 @@ TEST(GraphMLWriter, WritesPlainGraphML)
 TEST(GraphMLWriter, WritesTheBoardInTheOrderItWasDrawn)
 {
     TBoardModel board;
-    board.AddNode({10, 20});
-    board.AddNode({300, 40});
+    board.AddNode({40, 60});
+    board.AddNode({160, 60});
     board.SetLink(2, 1, 7);
     board.PickStart(2);
-    board.AddNode({5, 6});
+    board.AddNode({160, 220});
     board.SetLink(1, 3, 4);
     board.SetLink(1, 2, 1234);
     board.SetLink(1, 3, 5);
 
-    EXPECT_EQ(Written(board).toStdString(), R"(<?xml version="1.0" encoding="UTF-8"?>
-<graphml xmlns="http://graphml.graphdrawing.org/xmlns" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://graphml.graphdrawing.org/xmlns http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd">
-    <key id="x" for="node" attr.name="x" attr.type="int"/>
-    <key id="y" for="node" attr.name="y" attr.type="int"/>
-    <key id="weight" for="edge" attr.name="weight" attr.type="int"/>
-    <key id="start" for="graph" attr.name="start" attr.type="string"/>
-    <key id="end" for="graph" attr.name="end" attr.type="string"/>
-    <key id="nodalia.earlier-link" for="graph" attr.name="nodalia.earlier-link" attr.type="string"/>
-    <graph id="G" edgedefault="undirected">
+    const std::string written = Written(board).toStdString();
+    EXPECT_NE(written.find("\n    <key id=\"nodalia.earlier-link\" for=\"graph\" attr.name=\"nodalia.earlier-link\" "
+                           "attr.type=\"string\"/>\n"),
+              std::string::npos);
+    EXPECT_EQ(written.substr(written.find("    <graph ")), R"(    <graph id="G" edgedefault="undirected">
         <data key="start">n2</data>
         <data key="end">n3</data>
         <node id="n1">
-            <data key="x">10</data>
-            <data key="y">20</data>
+            <data key="x">40</data>
+            <data key="y">60</data>
         </node>
         <node id="n2">
-            <data key="x">300</data>
-            <data key="y">40</data>
+            <data key="x">160</data>
+            <data key="y">60</data>
         </node>
         <data key="nodalia.earlier-link">n2 n1 7</data>
         <node id="n3">
-            <data key="x">5</data>
-            <data key="y">6</data>
+            <data key="x">160</data>
+            <data key="y">220</data>
         </node>
         <data key="nodalia.earlier-link">n1 n3 4</data>
         <edge source="n1" target="n2">

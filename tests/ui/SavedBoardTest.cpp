@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A graph saved from the window reopens to the same picture, in a window and on the command line.
+#include "EnvironmentNumber.h"
 #include "MainWindowFixture.h"
 #include "ProgramRun.h"
 
@@ -20,13 +21,6 @@ namespace {
 // NODALIA_SAVED_SEEDS runs more boards, NODALIA_SAVED_FIRST_SEED replays one.
 constexpr unsigned DefaultSeeds = 24;
 constexpr int GesturesPerBoard = 50;
-
-unsigned EnvironmentNumber(const char* name, unsigned fallback)
-{
-    bool ok = false;
-    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : fallback;
-}
 
 QByteArray Contents(const QString& fileName)
 {
@@ -62,6 +56,8 @@ protected:
     void BoardMenu();
     void UndoOrRedo();
     void ToggleWeightDialog() { Click(form1.CheckPeso); }
+    // One of the above, the likelier the more they make of a board.
+    void AnyGesture();
 
     // Press at from, a few moves, release at to, answering the weight dialog
     // when it comes.
@@ -133,6 +129,27 @@ void SavedBoardTest::Scribble()
         Click(form1.SpeedButton7);
     const auto anywhere = [this] { return TPoint{Below(BoardSize + 40) - 20, Below(BoardSize + 40) - 20}; };
     Drag(anywhere(), anywhere());
+}
+
+void SavedBoardTest::AnyGesture()
+{
+    struct TGesture {
+        int Weight;
+        void (SavedBoardTest::*Make)();
+    };
+    static constexpr TGesture gestures[] = {
+        {10, &SavedBoardTest::PlaceNode},     {12, &SavedBoardTest::LinkNodes},         {5, &SavedBoardTest::MoveNode},
+        {2, &SavedBoardTest::PickStartOrEnd}, {3, &SavedBoardTest::Scribble},           {3, &SavedBoardTest::BoardMenu},
+        {4, &SavedBoardTest::UndoOrRedo},     {1, &SavedBoardTest::ToggleWeightDialog},
+    };
+    int total = 0;
+    for (const TGesture& gesture : gestures)
+        total += gesture.Weight;
+    int pick = Below(total);
+    const TGesture* gesture = gestures;
+    while (pick >= gesture->Weight)
+        pick -= (gesture++)->Weight;
+    (this->*gesture->Make)();
 }
 
 void SavedBoardTest::Drag(TPoint from, TPoint to)
@@ -214,23 +231,7 @@ TEST_F(SavedBoardTest, ASavedGraphReopensToTheSamePicture)
         form1.UndoStack->clear();
         form1.CheckPeso->setChecked(Below(2) == 0);
         for (int gesture = 0; gesture < GesturesPerBoard; ++gesture) {
-            const int kind = Below(40);
-            if (kind < 10)
-                PlaceNode();
-            else if (kind < 22)
-                LinkNodes();
-            else if (kind < 27)
-                MoveNode();
-            else if (kind < 29)
-                PickStartOrEnd();
-            else if (kind < 32)
-                Scribble();
-            else if (kind < 35)
-                BoardMenu();
-            else if (kind < 39)
-                UndoOrRedo();
-            else
-                ToggleWeightDialog();
+            AnyGesture();
             ASSERT_FALSE(HasFatalFailure()) << "gesture " << gesture;
         }
 
