@@ -23,9 +23,10 @@ inline constexpr QStringView EarlierLinkName = u"nodalia.earlier-link";
 // attr.name: a node's x and y (its centre in board pixels; else yEd's node
 // geometry), an edge's weight (an integer MinWeight..MaxWeight; else proposed
 // from the centres), the graph's start and end (node ids) and its earlier
-// drawings, each drawn where it stands when it fits (else left out: only the
-// picture needs it). When a node has no position or lies off the board, all
-// go evenly on a circle. Edges are links whatever their direction.
+// drawings, each drawn where it stands when that is after both its nodes and
+// before its pair's last edge (else left out: only the picture needs it). When
+// a node has no position or lies off the board, all go evenly on a circle.
+// Edges are links whatever their direction.
 // fileName only names the document in errors. On a fault, nullopt and error
 // says what and where: a document that is not such a graph, or one a hostile
 // hand may have made (any DTD, too big, too deep), is refused.

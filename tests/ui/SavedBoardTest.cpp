@@ -99,7 +99,10 @@ void SavedBoardTest::LinkNodes()
         std::tie(a, b) = links[Below(int(links.size()))];
     if (Below(2) == 0)
         std::swap(a, b);
-    Drag(NearNode(a, 9), NearNode(b, 9));
+    // Named first: the order arguments are worked out in is the compiler's.
+    const TPoint from = NearNode(a, 9);
+    const TPoint to = NearNode(b, 9);
+    Drag(from, to);
 }
 
 void SavedBoardTest::MoveNode()
@@ -108,7 +111,9 @@ void SavedBoardTest::MoveNode()
         return PlaceNode();
     Click(form1.SpeedButton7);
     const int n = AnyNode();
-    Drag(NearNode(n, 9), NearNode(n, 40));
+    const TPoint from = NearNode(n, 9);
+    const TPoint to = NearNode(n, 40);
+    Drag(from, to);
 }
 
 void SavedBoardTest::PickStartOrEnd()
@@ -128,7 +133,9 @@ void SavedBoardTest::Scribble()
     if (form1.ToolMode == tlInsertNode && form1.Model.NodeCount == MaxNodes)
         Click(form1.SpeedButton7);
     const auto anywhere = [this] { return TPoint{Below(BoardSize + 40) - 20, Below(BoardSize + 40) - 20}; };
-    Drag(anywhere(), anywhere());
+    const TPoint from = anywhere();
+    const TPoint to = anywhere();
+    Drag(from, to);
 }
 
 void SavedBoardTest::AnyGesture()
