@@ -3,6 +3,7 @@
 #include "BoardChecks.h"
 #include "GraphMLReader.h"
 #include "GraphMLWriter.h"
+#include "StoryDrawing.h"
 
 #include <QBuffer>
 
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckRoute(board, board.StartNode, board.EndNode);
 
-    // What the program writes of it reads back as the same graph.
+    // What the program writes of it reads back as the same graph, drawn alike.
     QByteArray written;
     QBuffer out(&written);
     out.open(QIODevice::WriteOnly);
@@ -50,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TBoardModel reread;
     reread.Replay(*again);
     Require(SameGraph(reread, board));
+    Require(DrawingOf(reread.Story) == DrawingOf(board.Story));
     return 0;
 }

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a GraphML document, safely, into its keys, graph, nodes and edges.
 #include "GraphMLReader.h"
 
 #include "BoardModel.h"
+#include "GraphMLParser.h"
 #include "GraphMLPrescreen.h"
 
 #include <QFile>
-#include <QHash>
-#include <QXmlStreamReader>
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <vector>
 
 namespace {
 
@@ -20,128 +15,20 @@ namespace {
 // verbose as yEd writes it, stays well below each.
 constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
 constexpr int MaxDepth = 64;
-constexpr int MaxEdges = 5000;
 // Longest piece of the file quoted in a reason.
 constexpr int MaxQuoted = 40;
 
-// Nodes that need a layout go on a circle around the board's centre, far
-// enough from its edges for the 20-pixel balls to show whole.
-constexpr int BallSize = 20;
-constexpr double LayoutRadius = BoardSize / 2 - BallSize;
-
 constexpr QStringView YEdNamespace = u"http://www.yworks.com/xml/graphml";
 
-QString Quoted(QStringView text)
+}  // namespace
+
+QString TGraphMLParser::Quoted(QStringView text)
 {
     text = text.trimmed();
     if (text.size() <= MaxQuoted)
         return QStringLiteral("«%1»").arg(text);
     return QStringLiteral("«%1…»").arg(text.first(MaxQuoted));
 }
-
-// A piece of text from the file and the line it is on.
-struct TValue {
-    QString Text;
-    qint64 Line = 0;
-};
-
-// A value elements of one kind (node, edge, graph) may give, and its default.
-struct TField {
-    QStringView Domain;
-    QStringView Name;
-    const TValue* Default = nullptr;
-};
-
-// A declared value: Name is its attr.name, For the kind of element it is for.
-struct TKey {
-    QString For;
-    QString Name;
-    std::optional<TValue> Default;
-
-    bool Applies(const TField& field) const;
-};
-
-struct TData {
-    QString Key;
-    TValue Value;
-};
-
-struct TCentre {
-    double X = 0;
-    double Y = 0;
-};
-
-struct TElement {
-    qint64 Line = 0;
-    std::vector<TData> Data;
-};
-
-struct TNode : TElement {
-    QString Id;
-    std::optional<TCentre> Geometry;  // yEd's
-};
-
-struct TEdge : TElement {
-    QString Source;
-    QString Target;
-};
-
-class TGraphMLParser {
-public:
-    explicit TGraphMLParser(const QByteArray& bytes)
-        : Xml(bytes)
-    {
-    }
-
-    // Reads the document into Keys, Graph, Nodes and Edges.
-    bool Read();
-    // Makes story the board story they tell.
-    bool Tell(TBoardStory& story);
-
-    qint64 FaultLine = 0;
-    QString Fault;
-
-private:
-    bool Fail(qint64 line, const QString& reason)
-    {
-        FaultLine = line;
-        Fault = reason;
-        return false;
-    }
-    bool Fail(const QString& reason) { return Fail(Xml.lineNumber(), reason); }
-
-    bool Next();
-    template <class TOnChild> bool ReadChildren(TOnChild&& onChild, QString* text = nullptr);
-    bool Skip(std::optional<TCentre>* geometry = nullptr);
-    bool ReadKey();
-    bool ReadGraph();
-    bool ReadNode();
-    bool ReadEdge();
-    bool ReadData(TElement& element, std::optional<TCentre>* geometry = nullptr);
-    bool ReadGeometry(std::optional<TCentre>& geometry);
-    QString Attribute(const char* name) const { return Xml.attributes().value(QLatin1StringView(name)).toString(); }
-    bool IsGraphML(QStringView name) const { return Xml.name() == name && Xml.namespaceUri() == Namespace; }
-
-    // The field with the default of its key; of several, the later.
-    TField Field(QStringView domain, QStringView name) const;
-    // What element's data gives for field, else its default; of several, the later.
-    const TValue* Value(const TElement& element, const TField& field) const;
-    bool ReadCoordinate(const TValue& value, double& coordinate);
-    // The nodes' centres: their own when all lie on the board, else on a circle.
-    bool Centres(std::vector<TPoint>& centres);
-    bool NodeNumber(const TValue* value, const QString& which, int& number);
-
-    QXmlStreamReader Xml;
-    int Depth = 0;
-    QString Namespace;  // the root's: GraphML elements are in it
-
-    std::vector<TKey> Keys;
-    QHash<QString, qsizetype> KeyIndex;
-    std::optional<TElement> Graph;
-    std::vector<TNode> Nodes;
-    QHash<QString, int> NodeNumbers;
-    std::vector<TEdge> Edges;
-};
 
 // Reads the next token, refusing a DTD and too deep a nesting.
 bool TGraphMLParser::Next()
@@ -259,13 +146,18 @@ bool TGraphMLParser::ReadGraph()
 {
     Graph.emplace();
     Graph->Line = Xml.lineNumber();
-    return ReadChildren([this] {
+    // Each child read whole goes into Order, as the last of its kind so far.
+    const auto keep = [this](TItem::TKind kind, std::size_t count) {
+        Order.push_back({kind, qsizetype(count) - 1});
+        return true;
+    };
+    return ReadChildren([this, &keep] {
         if (IsGraphML(u"node"))
-            return ReadNode();
+            return ReadNode() && keep(TItem::TKind::Node, Nodes.size());
         if (IsGraphML(u"edge"))
-            return ReadEdge();
+            return ReadEdge() && keep(TItem::TKind::Edge, Edges.size());
         if (IsGraphML(u"data"))
-            return ReadData(*Graph);
+            return ReadData(*Graph) && keep(TItem::TKind::GraphData, Graph->Data.size());
         return Skip();
     });
 }
@@ -336,137 +228,6 @@ bool TGraphMLParser::ReadGeometry(std::optional<TCentre>& geometry)
     geometry = TCentre{box[0] + box[2] / 2, box[1] + box[3] / 2};
     return true;
 }
-
-bool TKey::Applies(const TField& field) const { return Name == field.Name && (For == field.Domain || For == u"all"); }
-
-TField TGraphMLParser::Field(QStringView domain, QStringView name) const
-{
-    TField field{domain, name, nullptr};
-    for (const TKey& key : Keys) {
-        if (key.Default && key.Applies(field))
-            field.Default = &*key.Default;
-    }
-    return field;
-}
-
-const TValue* TGraphMLParser::Value(const TElement& element, const TField& field) const
-{
-    const TValue* value = field.Default;
-    for (const TData& data : element.Data) {
-        const auto key = KeyIndex.constFind(data.Key);
-        if (key != KeyIndex.cend() && Keys[*key].Applies(field))
-            value = &data.Value;
-    }
-    return value;
-}
-
-bool TGraphMLParser::ReadCoordinate(const TValue& value, double& coordinate)
-{
-    bool ok = false;
-    coordinate = value.Text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(coordinate))
-        return Fail(value.Line, QStringLiteral("la posición %1 no es un número").arg(Quoted(value.Text)));
-    return true;
-}
-
-// The node value names, or NoNode when there is no value or it is empty.
-bool TGraphMLParser::NodeNumber(const TValue* value, const QString& which, int& number)
-{
-    number = NoNode;
-    const QString id = value ? value->Text.trimmed() : QString();
-    if (id.isEmpty())
-        return true;
-    number = NodeNumbers.value(id, NoNode);
-    if (number == NoNode)
-        return Fail(value->Line, QStringLiteral("%1 nombra un nodo que no existe: %2").arg(which, Quoted(id)));
-    return true;
-}
-
-bool TGraphMLParser::Centres(std::vector<TPoint>& centres)
-{
-    const TField fields[2] = {Field(u"node", u"x"), Field(u"node", u"y")};
-    bool layOut = false;
-    for (const TNode& node : Nodes) {
-        double at[2] = {};
-        for (int i = 0; i < 2; ++i) {
-            if (const TValue* value = Value(node, fields[i])) {
-                if (!ReadCoordinate(*value, at[i]))
-                    return false;
-            } else if (node.Geometry) {
-                at[i] = i == 0 ? node.Geometry->X : node.Geometry->Y;
-            } else {
-                layOut = true;
-            }
-            at[i] = std::round(at[i]);
-            layOut = layOut || !(at[i] >= 0 && at[i] <= BoardSize - 1);
-        }
-        centres.push_back(layOut ? TPoint{} : TPoint{std::int32_t(at[0]), std::int32_t(at[1])});
-    }
-    if (!layOut)
-        return true;
-    // Node 1 at the top, then clockwise (Y grows downwards).
-    const int count = int(centres.size());
-    for (int i = 0; i < count; ++i) {
-        const double angle = 2 * std::numbers::pi * i / count;
-        centres[i] = {BoardSize / 2 + std::int32_t(std::lround(LayoutRadius * std::sin(angle))),
-                      BoardSize / 2 - std::int32_t(std::lround(LayoutRadius * std::cos(angle)))};
-    }
-    return true;
-}
-
-bool TGraphMLParser::Tell(TBoardStory& story)
-{
-    std::vector<TPoint> centres;
-    if (!Centres(centres))
-        return false;
-    TBoardModel board;
-    for (TPoint centre : centres)
-        board.Apply(TStoryStep::PlaceNode(centre));
-
-    const TField weightField = Field(u"edge", u"weight");
-    for (const TEdge& edge : Edges) {
-        if (edge.Source.isEmpty() || edge.Target.isEmpty())
-            return Fail(edge.Line, QStringLiteral("el enlace no dice qué nodos une"));
-        const int a = NodeNumbers.value(edge.Source, NoNode);
-        const int b = NodeNumbers.value(edge.Target, NoNode);
-        if (a == NoNode || b == NoNode) {
-            const QString missing = Quoted(a == NoNode ? edge.Source : edge.Target);
-            return Fail(edge.Line, QStringLiteral("el enlace nombra un nodo que no existe: %1").arg(missing));
-        }
-        if (a == b)
-            return Fail(edge.Line, QStringLiteral("el enlace une el nodo %1 consigo mismo").arg(Quoted(edge.Source)));
-        std::int32_t weight = 0;
-        if (const TValue* value = Value(edge, weightField)) {
-            // An integer, possibly written as a float (NetworkX writes 12.0).
-            bool ok = false;
-            const double number = value->Text.trimmed().toDouble(&ok);
-            if (!ok || !(number >= MinWeight && number <= MaxWeight) || number != std::trunc(number))
-                return Fail(value->Line,
-                            QStringLiteral("el peso %1 no es un número entero de %2 a %3")
-                                .arg(Quoted(value->Text), QString::number(MinWeight), QString::number(MaxWeight)));
-            weight = std::int32_t(number);
-        } else {
-            weight = board.ProposeWeight(a, b);
-        }
-        board.Apply(TStoryStep::SetLink(a, b, weight));
-    }
-
-    int start = NoNode;
-    int end = NoNode;
-    if (!NodeNumber(Value(*Graph, Field(u"graph", u"start")), QStringLiteral("el inicio"), start)
-        || !NodeNumber(Value(*Graph, Field(u"graph", u"end")), QStringLiteral("el final"), end))
-        return false;
-    board.Apply(TStoryStep::PickStart(start));
-    // The end follows new nodes only when it is the last node (on an empty
-    // board, unset), as on a board drawn by hand.
-    if (end != board.NodeCount)
-        board.Apply(TStoryStep::FixEnd());
-    board.Apply(TStoryStep::PickEnd(end));
-    story = std::move(board.Story);
-    return true;
-}
-
-}  // namespace
 
 std::optional<TBoardStory> ReadGraphML(QIODevice& device, const QString& fileName, TGraphFileError& error)
 {

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphMLWriter.h"
 
+#include "GraphMLReader.h"
 #include "SaveWhole.h"
 
 #include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -41,11 +46,25 @@ void WriteGraphML(const TBoardModel& model, QIODevice& device)
                        QStringLiteral("http://graphml.graphdrawing.org/xmlns "
                                       "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd"));
 
+    // Of the drawings of each linked pair, the last is the pair's one edge;
+    // the ones before it only the picture needs.
+    const TBoardStory& story = model.Story;
+    std::vector<bool> lastDrawing(story.size(), false);
+    std::set<TLinkEnds> drawnLater;
+    bool drawnAgain = false;
+    for (std::size_t i = story.size(); i-- > 0;) {
+        if (story[i].Kind != TStoryStep::TKind::SetLink)
+            continue;
+        lastDrawing[i] = drawnLater.insert(std::minmax(story[i].A, story[i].B)).second;
+        drawnAgain = drawnAgain || !lastDrawing[i];
+    }
+
     const QString x = QStringLiteral("x");
     const QString y = QStringLiteral("y");
     const QString weight = QStringLiteral("weight");
     const QString start = QStringLiteral("start");
     const QString end = QStringLiteral("end");
+    const QString earlierLink = EarlierLinkName.toString();
     const QString integer = QStringLiteral("int");
     const QString string = QStringLiteral("string");
     WriteKey(xml, QStringLiteral("node"), x, integer);
@@ -53,6 +72,8 @@ void WriteGraphML(const TBoardModel& model, QIODevice& device)
     WriteKey(xml, QStringLiteral("edge"), weight, integer);
     WriteKey(xml, QStringLiteral("graph"), start, string);
     WriteKey(xml, QStringLiteral("graph"), end, string);
+    if (drawnAgain)
+        WriteKey(xml, QStringLiteral("graph"), earlierLink, string);
 
     xml.writeStartElement(QStringLiteral("graph"));
     xml.writeAttribute(QStringLiteral("id"), QStringLiteral("G"));
@@ -61,19 +82,26 @@ void WriteGraphML(const TBoardModel& model, QIODevice& device)
         WriteData(xml, start, NodeId(model.StartNode));
     if (model.EndNode != NoNode)
         WriteData(xml, end, NodeId(model.EndNode));
-    for (int n = 1; n <= model.NodeCount; ++n) {
-        xml.writeStartElement(QStringLiteral("node"));
-        xml.writeAttribute(QStringLiteral("id"), NodeId(n));
-        WriteData(xml, x, QString::number(model.NodePos[n].X));
-        WriteData(xml, y, QString::number(model.NodePos[n].Y));
-        xml.writeEndElement();
-    }
-    for (const auto& [a, b] : model.Links()) {
-        xml.writeStartElement(QStringLiteral("edge"));
-        xml.writeAttribute(QStringLiteral("source"), NodeId(a));
-        xml.writeAttribute(QStringLiteral("target"), NodeId(b));
-        WriteData(xml, weight, QString::number(model.Weights[a][b]));
-        xml.writeEndElement();
+    int placed = 0;
+    for (std::size_t i = 0; i < story.size(); ++i) {
+        const TStoryStep& step = story[i];
+        if (step.Kind == TStoryStep::TKind::PlaceNode) {
+            ++placed;
+            xml.writeStartElement(QStringLiteral("node"));
+            xml.writeAttribute(QStringLiteral("id"), NodeId(placed));
+            WriteData(xml, x, QString::number(step.At.X));
+            WriteData(xml, y, QString::number(step.At.Y));
+            xml.writeEndElement();
+        } else if (step.Kind == TStoryStep::TKind::SetLink && lastDrawing[i]) {
+            xml.writeStartElement(QStringLiteral("edge"));
+            xml.writeAttribute(QStringLiteral("source"), NodeId(step.A));
+            xml.writeAttribute(QStringLiteral("target"), NodeId(step.B));
+            WriteData(xml, weight, QString::number(step.Weight));
+            xml.writeEndElement();
+        } else if (step.Kind == TStoryStep::TKind::SetLink) {
+            WriteData(xml, earlierLink,
+                      QStringLiteral("%1 %2 %3").arg(NodeId(step.A), NodeId(step.B)).arg(step.Weight));
+        }
     }
     xml.writeEndDocument();
 }

@@ -10,8 +10,12 @@
 
 #include <optional>
 
-// The board's nodes (ids n1..nN, centres as x and y) and links (weight) in
-// the order they were made, and its start and end when set, as UTF-8 GraphML.
+// The board as UTF-8 GraphML: its start and end when set, then its nodes (ids
+// n1..nN, centres as x and y) and links in the order its story drew them, each
+// edge from the node it was drawn from. A pair drawn more than once is one
+// edge, where it was last drawn, with its weight; each earlier drawing is an
+// EarlierLinkName datum of the graph where it happened, so that the file
+// opens to the same picture.
 void WriteGraphML(const TBoardModel& model, QIODevice& device);
 
 // Writes the file through a temporary one, so a failure leaves any existing

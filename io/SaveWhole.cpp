@@ -90,9 +90,10 @@ std::optional<QString> SaveWhole(const QString& fileName, const std::function<bo
     QSaveFile file(fileName);
     errno = 0;
     if (file.open(QIODevice::WriteOnly)) {
-        // A failed write makes the commit fail; either way the temporary
-        // file goes with the object.
-        if (write(file) && file.commit())
+        // Qt's commit does not see a failure to write out its own buffer,
+        // so the flush comes first; whatever fails, the temporary file goes
+        // with the object.
+        if (write(file) && file.flush() && file.commit())
             return std::nullopt;
         return SaveFailureReason(fileName, errno);
     }

@@ -3,6 +3,7 @@
 #include "BmpHeader.h"
 #include "BoardRecomposer.h"
 #include "GraphMLReader.h"
+#include "ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,11 +42,7 @@ constexpr char Diamond[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </graphml>
 )";
 
-struct TRun {
-    int Status = -1;
-    QString Out;
-    QString Err;
-};
+using TRun = TProgramRun;
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -61,31 +58,10 @@ protected:
         return path;
     }
 
-    // Runs nodalia without any display, without the offscreen platform these
-    // tests themselves run on, and without a session's runtime folder, so
-    // that any note of Qt's on stderr shows; then with what extra sets.
-    // Through wrapper when given, such as a command changing the user.
-    TRun Run(const QStringList& arguments, const QStringList& extra = {}, const QStringList& wrapper = {}) const
+    // Runs nodalia as from a shell on a machine with no display.
+    TRun Run(const QStringList& arguments, const QStringList& environment = {}, const QStringList& wrapper = {}) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-            environment.remove(QLatin1String(name));
-        for (const QString& setting : extra)
-            environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        if (wrapper.isEmpty())
-            program.start(QStringLiteral(NODALIA_PROGRAM), arguments);
-        else
-            program.start(wrapper.constFirst(),
-                          wrapper.mid(1) + QStringList{QStringLiteral(NODALIA_PROGRAM)} + arguments);
-        TRun run;
-        if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit)
-            return run;
-        run.Status = program.exitCode();
-        run.Out = QString::fromUtf8(program.readAllStandardOutput());
-        run.Err = QString::fromUtf8(program.readAllStandardError());
-        return run;
+        return RunProgram(QStringLiteral(NODALIA_PROGRAM), arguments, environment, wrapper);
     }
 
     static QImage ReadPicture(const QString& path)

@@ -9,6 +9,11 @@
    distance to every node and the route's total at B.
 2. NetworkX reads what Nodalia writes back and finds the same nodes, weights,
    start, end and cheapest total.
+3. Boards in the order they might have been drawn (nodes and links mixed, pairs
+   linked again from either end with other weights) are written back by
+   Nodalia: NetworkX finds one edge per linked pair with its last weight,
+   Nodalia writes its own file back unchanged, and `nodalia --picture` draws
+   both files alike.
 
 Every graph comes from its own seed, which a failure names.
 """
@@ -25,6 +30,7 @@ MAX_NODES = 30
 MAX_WEIGHT = 9999
 ROUTE_SEEDS = range(0, 80)
 EXCHANGE_SEEDS = range(1000, 1040)
+DRAWING_SEEDS = range(2000, 2030)
 
 
 def random_graph(rng):
@@ -206,11 +212,100 @@ def check_exchange(nodalia, rewrite, folder, seed, tally):
     tally["placed" if nx.get_node_attributes(graph, "x") else "laid out"] += 1
 
 
+def drawn_board(rng):
+    """A GraphML document whose nodes and edges come in the order a board was
+    drawn, and what it holds: the node ids in order, their positions, each
+    linked pair's last weight, the start and the end."""
+    ids = []
+    at = {}
+    weights = {}
+    body = []
+    for _ in range(rng.randint(1, 60)):
+        if len(ids) < 2 or (len(ids) < MAX_NODES and rng.random() < 0.4):
+            node = "v%d" % rng.randrange(1000)
+            if node in at:
+                continue
+            # Often over another node, so that balls overlap.
+            if ids and rng.random() < 0.5:
+                near = at[rng.choice(ids)]
+                spot = tuple(min(BOARD_SIZE - 1, max(0, c + rng.randint(-12, 12))) for c in near)
+            else:
+                spot = (rng.randrange(BOARD_SIZE), rng.randrange(BOARD_SIZE))
+            ids.append(node)
+            at[node] = spot
+            body.append('<node id="%s"><data key="x">%d</data><data key="y">%d</data></node>' % ((node,) + spot))
+        else:
+            a, b = rng.sample(ids, 2)
+            # Linked pairs again, half the time, from either end.
+            if weights and rng.random() < 0.5:
+                a, b = rng.sample(sorted(rng.choice(list(weights))), 2)
+            weight = rng.randrange(rng.choice((10, 100, MAX_WEIGHT + 1)))
+            weights[frozenset((a, b))] = weight
+            body.append('<edge source="%s" target="%s"><data key="weight">%d</data></edge>' % (a, b, weight))
+    start, end = rng.choice(ids), rng.choice(ids)
+    keys = "".join('<key id="%s" for="%s" attr.name="%s" attr.type="%s"/>\n' % key for key in (
+        ("x", "node", "x", "int"), ("y", "node", "y", "int"), ("weight", "edge", "weight", "int"),
+        ("start", "graph", "start", "string"), ("end", "graph", "end", "string")))
+    document = ('<?xml version="1.0" encoding="UTF-8"?>\n<graphml xmlns="http://graphml.graphdrawing.org/xmlns">\n'
+                + keys + '<graph edgedefault="undirected">\n<data key="start">%s</data><data key="end">%s</data>\n'
+                % (start, end) + "\n".join(body) + "\n</graph>\n</graphml>\n")
+    drawn_again = sum(1 for line in body if line.startswith("<edge")) > len(weights)
+    return document, ids, at, weights, start, end, drawn_again
+
+
+def read_bytes(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
+def check_drawing(nodalia, rewrite, folder, seed, tally):
+    rng = random.Random(seed)
+    document, ids, at, weights, start, end, drawn_again = drawn_board(rng)
+    given = os.path.join(folder, "drawn-%d.graphml" % seed)
+    written = os.path.join(folder, "drawn-written-%d.graphml" % seed)
+    again = os.path.join(folder, "drawn-again-%d.graphml" % seed)
+    with open(given, "w", encoding="utf-8") as file:
+        file.write(document)
+    for source, target in ((given, written), (written, again)):
+        result = run(rewrite, source, target)
+        if result.returncode != 0:
+            raise AssertionError("graphml_rewrite: %s" % result.stderr)
+    if read_bytes(again) != read_bytes(written):
+        raise AssertionError("Nodalia's own file is not written back as it was")
+
+    back = nx.read_graphml(written, force_multigraph=True)
+    id_of = {node: "n%d" % n for n, node in enumerate(ids, start=1)}
+    if list(back.nodes) != list(id_of.values()):
+        raise AssertionError("nodes %s" % list(back.nodes))
+    for node in ids:
+        if (back.nodes[id_of[node]].get("x"), back.nodes[id_of[node]].get("y")) != at[node]:
+            raise AssertionError("%s moved to %s" % (node, back.nodes[id_of[node]]))
+    expected = {frozenset(id_of[n] for n in pair): w for pair, w in weights.items()}
+    edges = [(frozenset((a, b)), w) for a, b, w in back.edges(data="weight")]
+    if len(edges) != len(expected) or dict(edges) != expected:
+        raise AssertionError("edges %s, not one a pair of %s" % (edges, expected))
+    if (back.graph.get("start"), back.graph.get("end")) != (id_of[start], id_of[end]):
+        raise AssertionError("start and end %r" % ((back.graph.get("start"), back.graph.get("end")),))
+
+    pictures = []
+    for graph in (given, written):
+        picture = graph + ".bmp"
+        result = run(nodalia, "--picture", picture, graph)
+        if result.returncode != 0 or result.stderr:
+            raise AssertionError("--picture exit %d: %r" % (result.returncode, result.stderr))
+        pictures.append(read_bytes(picture))
+    if pictures[0] != pictures[1]:
+        raise AssertionError("the written file draws another picture")
+    tally["drawn again" if drawn_again else "drawn once"] += 1
+
+
 def main():
     nodalia, rewrite = sys.argv[1:]
     failures = []
-    tally = {"route": 0, "total 0": 0, "no route": 0, "placed": 0, "laid out": 0}
+    tally = {"route": 0, "total 0": 0, "no route": 0, "placed": 0, "laid out": 0, "drawn again": 0, "drawn once": 0}
     with tempfile.TemporaryDirectory() as folder:
+        # Drawing needs a session's runtime folder, without which Qt warns on stderr.
+        os.environ.setdefault("XDG_RUNTIME_DIR", folder)
         for seed in ROUTE_SEEDS:
             try:
                 check_routes(nodalia, folder, seed, tally)
@@ -221,6 +316,11 @@ def main():
                 check_exchange(nodalia, rewrite, folder, seed, tally)
             except AssertionError as fault:
                 failures.append("exchange seed %d: %s" % (seed, fault))
+        for seed in DRAWING_SEEDS:
+            try:
+                check_drawing(nodalia, rewrite, folder, seed, tally)
+            except AssertionError as fault:
+                failures.append("drawing seed %d: %s" % (seed, fault))
     print(", ".join("%s: %d" % item for item in tally.items()))
     # The seeds must keep covering every kind of case, or the checks above prove little.
     failures += ["no case of '%s' among the seeds" % kind for kind, seen in tally.items() if seen == 0]

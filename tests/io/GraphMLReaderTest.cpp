@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -27,8 +28,8 @@ TStoryStep S(int n) { return TStoryStep::PickStart(n); }
 TStoryStep E(int n) { return TStoryStep::PickEnd(n); }
 const TStoryStep F = TStoryStep::FixEnd();
 
-// A document whose body starts on line 5: keys for x, y, weight, start and end
-// with ids unlike their names, as other tools write them.
+// A document whose body starts on line 5: keys for x, y, weight, start, end and
+// earlier drawings with ids unlike their names, as other tools write them.
 std::string Graph(const std::string& body, const std::string& edgeDefault = "undirected")
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -37,7 +38,8 @@ std::string Graph(const std::string& body, const std::string& edgeDefault = "und
            "<key id=\"d1\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>"
            "<key id=\"d2\" for=\"edge\" attr.name=\"weight\" attr.type=\"long\"/>"
            "<key id=\"d3\" for=\"graph\" attr.name=\"start\" attr.type=\"string\"/>"
-           "<key id=\"d4\" for=\"graph\" attr.name=\"end\" attr.type=\"string\"/>\n"
+           "<key id=\"d4\" for=\"graph\" attr.name=\"end\" attr.type=\"string\"/>"
+           "<key id=\"d5\" for=\"graph\" attr.name=\"nodalia.earlier-link\" attr.type=\"string\"/>\n"
            "<graph id=\"G\" edgedefault=\""
            + edgeDefault + "\">\n" + body + "\n</graph>\n</graphml>\n";
 }
@@ -58,6 +60,8 @@ std::string Ends(const std::string& start, const std::string& end)
 {
     return "<data key=\"d3\">" + start + "</data><data key=\"d4\">" + end + "</data>";
 }
+
+std::string Earlier(const std::string& drawing) { return "<data key=\"d5\">" + drawing + "</data>"; }
 
 std::string Repeat(const std::string& text, int times)
 {
@@ -117,6 +121,23 @@ const char* YEdDocument = R"(<?xml version="1.0" encoding="UTF-8" standalone="no
 </graphml>
 )";
 
+// As Nodalia wrote files before it kept the order the board was drawn in:
+// every node, then every link from its lower-numbered node.
+const char* OrderedByNumberDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+<key id="x" for="node" attr.name="x" attr.type="int"/><key id="y" for="node" attr.name="y" attr.type="int"/>
+<key id="weight" for="edge" attr.name="weight" attr.type="int"/>
+<key id="start" for="graph" attr.name="start" attr.type="string"/>
+<key id="end" for="graph" attr.name="end" attr.type="string"/>
+<graph id="G" edgedefault="undirected"><data key="start">n1</data><data key="end">n2</data>
+<node id="n1"><data key="x">10</data><data key="y">20</data></node>
+<node id="n2"><data key="x">300</data><data key="y">40</data></node>
+<node id="n3"><data key="x">5</data><data key="y">6</data></node>
+<edge source="n2" target="n3"><data key="weight">12</data></edge>
+<edge source="n1" target="n2"><data key="weight">0</data></edge>
+</graph></graphml>
+)";
+
 const char* ForAllDocument = R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
   <key id="k0" attr.name="x"><default>100</default></key>
   <key id="k1" for="all" attr.name="y"><default> 50 </default></key>
@@ -174,7 +195,27 @@ INSTANTIATE_TEST_SUITE_P(
               Graph(Node("a", 10, 10) + Node("b", 20, -1) + Node("c", 30, 30) + Node("d", 40, 40)),
               Concat(Circle4, {S(0), F, E(0)})},
         TGood{"YEdGeometry", YEdDocument, {P(60, 100), P(200, 200), L(1, 2, 19), S(0), F, E(0)}},
-        TGood{"ForAllKeysAndDefaults", ForAllDocument, {P(10, 50), P(100, 50), L(1, 2, 4), L(2, 1, 7), S(0), E(2)}}),
+        TGood{"ForAllKeysAndDefaults", ForAllDocument, {P(10, 50), P(100, 50), L(1, 2, 4), L(2, 1, 7), S(0), E(2)}},
+        TGood{"NodesAndEdgesInDocumentOrder",
+              Graph(Node("a", 1, 2) + Node("b", 3, 4) + Edge("b", "a", "3") + Node("c", 5, 6) + Edge("c", "a", "4")),
+              {P(1, 2), P(3, 4), L(2, 1, 3), P(5, 6), L(3, 1, 4), S(0), F, E(0)}},
+        TGood{"EdgeWaitsForALaterNode",
+              Graph(Edge("a", "c", "1") + Node("a", 1, 2) + Node("b", 3, 4) + Edge("a", "b", "2") + Node("c", 5, 6)
+                    + Edge("b", "c", "3")),
+              {P(1, 2), P(3, 4), L(1, 2, 2), P(5, 6), L(1, 3, 1), L(2, 3, 3), S(0), F, E(0)}},
+        TGood{"EarlierDrawingsWhereTheyStand",
+              Graph(Node("a", 1, 2) + Node("b", 3, 4) + Earlier("a b 5") + Node("c", 5, 6) + Earlier(" b\n a  7 ")
+                    + Edge("a", "b", "9")),
+              {P(1, 2), P(3, 4), L(1, 2, 5), P(5, 6), L(2, 1, 7), L(1, 2, 9), S(0), F, E(0)}},
+        TGood{"EarlierDrawingsThatDoNotFitLeftOut",
+              Graph(Earlier("a b 1") + Node("a", 1, 2) + Node("b", 3, 4) + Node("c", 5, 6) + Earlier("a c 2")
+                    + Earlier("a b") + Earlier("a b 3 4") + Earlier("a b x") + Earlier("a a 3") + Earlier("a zz 3")
+                    + Earlier("a b -1") + Earlier("a b 1.5") + Earlier("a b 10000") + Edge("a", "b", "9")
+                    + Earlier("b a 4")),
+              {P(1, 2), P(3, 4), P(5, 6), L(1, 2, 9), S(0), F, E(0)}},
+        TGood{"OrderedByNumber",
+              OrderedByNumberDocument,
+              {P(10, 20), P(300, 40), P(5, 6), L(2, 3, 12), L(1, 2, 0), S(1), F, E(2)}}),
     [](const testing::TestParamInfo<TGood>& info) { return info.param.Name; });
 
 struct TBad {
@@ -267,6 +308,18 @@ INSTANTIATE_TEST_SUITE_P(
         TBad{"TooManyNamespaces", Graph("\n<node id=\"a\"" + Attributes(100, "xmlns:p") + "/>"), 6,
              "el archivo declara más de 100 espacios de nombres"}),
     [](const testing::TestParamInfo<TBad>& info) { return info.param.Name; });
+
+TEST(GraphMLReader, EarlierDrawingsPastTheLimitAreLeftOut)
+{
+    // With the edges, two earlier drawings make the most a file may draw.
+    const TRead read = Read(Graph(TwoNodes + Repeat(Earlier("a b 1"), 3) + Repeat(Edge("a", "b", "2"), 4998)));
+    ASSERT_TRUE(read.Story) << read.Error.Text().toStdString();
+    const auto links = std::count_if(read.Story->begin(), read.Story->end(),
+                                     [](const TStoryStep& step) { return step.Kind == TStoryStep::TKind::SetLink; });
+    EXPECT_EQ(links, 5000);
+    EXPECT_EQ((*read.Story)[3], L(1, 2, 1));
+    EXPECT_EQ((*read.Story)[4], L(1, 2, 2));
+}
 
 // Hostile input is refused; one that stalled the reader would run into the
 // test's time limit.

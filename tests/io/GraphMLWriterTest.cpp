@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphMLWriter.h"
 #include "GraphMLReader.h"
+#include "StoryDrawing.h"
+#include "StoryPrinter.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -52,11 +54,55 @@ TEST(GraphMLWriter, WritesPlainGraphML)
             <data key="x">5</data>
             <data key="y">6</data>
         </node>
-        <edge source="n2" target="n3">
+        <edge source="n3" target="n2">
             <data key="weight">12</data>
         </edge>
         <edge source="n1" target="n2">
             <data key="weight">0</data>
+        </edge>
+    </graph>
+</graphml>
+)");
+}
+
+TEST(GraphMLWriter, WritesTheBoardInTheOrderItWasDrawn)
+{
+    TBoardModel board;
+    board.AddNode({40, 60});
+    board.AddNode({160, 60});
+    board.SetLink(2, 1, 7);
+    board.PickStart(2);
+    board.AddNode({160, 220});
+    board.SetLink(1, 3, 4);
+    board.SetLink(1, 2, 1234);
+    board.SetLink(1, 3, 5);
+
+    const std::string written = Written(board).toStdString();
+    EXPECT_NE(written.find("\n    <key id=\"nodalia.earlier-link\" for=\"graph\" attr.name=\"nodalia.earlier-link\" "
+                           "attr.type=\"string\"/>\n"),
+              std::string::npos);
+    EXPECT_EQ(written.substr(written.find("    <graph ")), R"(    <graph id="G" edgedefault="undirected">
+        <data key="start">n2</data>
+        <data key="end">n3</data>
+        <node id="n1">
+            <data key="x">40</data>
+            <data key="y">60</data>
+        </node>
+        <node id="n2">
+            <data key="x">160</data>
+            <data key="y">60</data>
+        </node>
+        <data key="nodalia.earlier-link">n2 n1 7</data>
+        <node id="n3">
+            <data key="x">160</data>
+            <data key="y">220</data>
+        </node>
+        <data key="nodalia.earlier-link">n1 n3 4</data>
+        <edge source="n1" target="n2">
+            <data key="weight">1234</data>
+        </edge>
+        <edge source="n1" target="n3">
+            <data key="weight">5</data>
         </edge>
     </graph>
 </graphml>
@@ -73,28 +119,40 @@ TEST(GraphMLWriter, LeavesUnsetStartAndEndOut)
     EXPECT_FALSE(Written(board).contains("<data key=\"end\">"));
 }
 
-// A board made by the user's kinds of step: nodes, links (some again), picks,
-// a fixed end, a deleted node.
+// A board made by the user's kinds of step, in any order: nodes, links (some
+// again, from either end), picks, a fixed end, moves, reweighting, deleted
+// links and nodes.
 TBoardModel RandomBoard(std::mt19937& random)
 {
     const auto upTo = [&random](int high) { return std::uniform_int_distribution(0, high)(random); };
+    const auto anyNode = [&](const TBoardModel& board) { return 1 + upTo(board.NodeCount - 1); };
     TBoardModel board;
-    const int nodes = upTo(MaxNodes);
-    for (int n = 0; n < nodes; ++n)
-        board.AddNode({upTo(BoardSize - 1), upTo(BoardSize - 1)});
-    for (int links = nodes < 2 ? 0 : upTo(60); links > 0; --links) {
-        const int a = 1 + upTo(nodes - 1);
-        const int b = 1 + (a + upTo(nodes - 2)) % nodes;
-        board.SetLink(a, b, upTo(3) == 0 ? upTo(MaxWeight) : upTo(50));
+    for (int steps = upTo(120); steps > 0; --steps) {
+        const int kind = upTo(19);
+        if (kind < 6 || board.NodeCount < 2) {
+            if (board.NodeCount < MaxNodes)
+                board.AddNode({upTo(BoardSize - 1), upTo(BoardSize - 1)});
+        } else if (kind < 14) {
+            const int a = anyNode(board);
+            const int b = 1 + (a + upTo(board.NodeCount - 2)) % board.NodeCount;
+            board.SetLink(a, b, upTo(3) == 0 ? upTo(MaxWeight) : upTo(50));
+        } else if (kind == 14) {
+            board.Apply(TStoryStep::PickStart(upTo(board.NodeCount)));
+        } else if (kind == 15) {
+            board.FixEnd();
+            board.Apply(TStoryStep::PickEnd(upTo(board.NodeCount)));
+        } else if (kind == 16) {
+            board.MoveNode(anyNode(board), {upTo(BoardSize - 1), upTo(BoardSize - 1)});
+        } else if (const std::vector<TLinkEnds> links = board.Links(); kind == 17 && !links.empty()) {
+            const TLinkEnds link = links[upTo(int(links.size()) - 1)];
+            board.ChangeWeight(link.first, link.second, upTo(MaxWeight));
+        } else if (kind == 18 && !links.empty()) {
+            const TLinkEnds link = links[upTo(int(links.size()) - 1)];
+            board.DeleteLink(link.first, link.second);
+        } else if (kind == 19) {
+            board.DeleteNode(anyNode(board));
+        }
     }
-    if (upTo(1))
-        board.FixEnd();
-    if (upTo(1))
-        board.Apply(TStoryStep::PickStart(upTo(nodes)));
-    if (upTo(1))
-        board.Apply(TStoryStep::PickEnd(upTo(nodes)));
-    if (nodes > 0 && upTo(3) == 0)
-        board.DeleteNode(1 + upTo(nodes - 1));
     return board;
 }
 
@@ -113,6 +171,7 @@ TEST(GraphMLWriter, RandomBoardsComeBackAsTheyWere)
         read.Replay(*story);
 
         SCOPED_TRACE(round);
+        EXPECT_EQ(DrawingOf(read.Story), DrawingOf(board.Story)) << "the picture";
         ASSERT_EQ(read.NodeCount, board.NodeCount);
         for (int n = 1; n <= board.NodeCount; ++n)
             EXPECT_EQ(read.NodePos[n], board.NodePos[n]) << n;

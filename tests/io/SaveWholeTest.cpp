@@ -2,12 +2,14 @@
 #include "SaveWhole.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -25,8 +27,7 @@ TEST(SaveFailureReasonTest, TheSystemsNumberTellsWhatThePathCannot)
         {"full disk", ENOSPC, QStringLiteral("no queda espacio en el disco")},
         {"quota used up", EDQUOT, QStringLiteral("no queda espacio en el disco")},
         {"no reason given", 0, QStringLiteral("el sistema no dio el motivo")},
-        {"anything else", EIO,
-         QStringLiteral("error del sistema: %1").arg(QString::fromLocal8Bit(std::strerror(EIO)))},
+        {"anything else", EIO, QStringLiteral("error del sistema: %1").arg(QString::fromLocal8Bit(std::strerror(EIO)))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,6 +60,38 @@ TEST(SaveWholeTest, AWriterThatFailsLeavesTheOldFile)
               std::nullopt);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("después"));
+}
+
+// Less than Qt's write buffer, so nothing reaches the disk before the end.
+TEST(SaveWholeTest, ASmallFileOnAFullDiskFailsAndLeavesTheOldOne)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may mount a volume";
+    QTemporaryDir folder;
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"),
+                                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                 QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder.path()}),
+              0);
+    const QString path = folder.filePath(QStringLiteral("x.graphml"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("antes");
+    old.close();
+    QFile filler(folder.filePath(QStringLiteral("relleno")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'x')) > 0) { }
+    filler.close();
+
+    EXPECT_EQ(SaveWhole(path,
+                        [](QIODevice& device) {
+                            device.write("<graphml/>");
+                            return true;
+                        }),
+              QStringLiteral("no queda espacio en el disco"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("antes"));
+    old.close();
+    QProcess::execute(QStringLiteral("umount"), {folder.path()});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random events on the real main window, its rules checked after each one.
 #include "BoardRecomposer.h"
+#include "EnvironmentNumber.h"
 #include "MainWindowFixture.h"
 #include "Patience.h"
 #include "RouteReference.h"
@@ -35,13 +36,6 @@ constexpr int DefaultEvents = 2500;
 // after this long on the same event was never going to be answered.
 constexpr int StrayWindowMs = 3000;
 constexpr qint64 BoardBmpBytes = 307254;
-
-unsigned EnvironmentNumber(const char* name, unsigned fallback)
-{
-    bool ok = false;
-    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : fallback;
-}
 
 bool OnBoard(TPoint p) { return p.X >= 0 && p.X < BoardSize && p.Y >= 0 && p.Y < BoardSize; }
 
