@@ -24,7 +24,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$NODALIA_ROOT/build-asan" --output-on-failure -j "$(nproc)"
 
 if command -v clang++ >/dev/null; then
-    for target in fuzz_board_model fuzz_graphml_reader; do
+    for target in fuzz_board_model fuzz_graphml_reader fuzz_table_reader; do
         "$NODALIA_ROOT/scripts/fuzz.sh" "$target" 20
     done
 else

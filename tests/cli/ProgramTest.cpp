@@ -3,9 +3,9 @@
 #include "BmpHeader.h"
 #include "BoardRecomposer.h"
 #include "GraphMLReader.h"
+#include "RunProgram.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,12 +36,6 @@ constexpr char Diamond[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </graphml>
 )";
 
-struct TRun {
-    int Status = -1;
-    QString Out;
-    QString Err;
-};
-
 class ProgramTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -56,27 +50,7 @@ protected:
         return path;
     }
 
-    // Runs nodalia without any display, and without the offscreen platform
-    // these tests themselves run on. A session's runtime folder is there,
-    // since without one Qt warns on stderr whatever the program does.
-    TRun Run(const QStringList& arguments) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QLatin1String(name));
-        if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
-            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(NODALIA_PROGRAM), arguments);
-        TRun run;
-        if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit)
-            return run;
-        run.Status = program.exitCode();
-        run.Out = QString::fromUtf8(program.readAllStandardOutput());
-        run.Err = QString::fromUtf8(program.readAllStandardError());
-        return run;
-    }
+    TRun Run(const QStringList& arguments) const { return RunProgram(arguments, folder.path()); }
 
     static QImage ReadPicture(const QString& path)
     {
