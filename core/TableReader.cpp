@@ -10,6 +10,8 @@ using TFault = TTableError::TFault;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view Infinity = "∞";
+// What spreadsheets and the step window make of "-".
+constexpr std::string_view EnDash = "–";
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -65,7 +67,7 @@ std::optional<int> ReadVia(std::string_view rest, bool& readable)
         rest = Trimmed(rest.substr(1, rest.size() - 2));
     else
         return std::nullopt;
-    if (rest == "-") {
+    if (rest == "-" || rest == EnDash) {
         readable = true;
         return NoNode;
     }

@@ -17,7 +17,7 @@ inline constexpr std::size_t MaxTableLineBytes = 8192;
 inline constexpr std::size_t MaxTableRows = 256;
 
 // A label as written: "∞" (or "inf", "oo"), or a distance with the node
-// before it as "d/p", "d (p)" or "d(p)", p a node or "-"; a distance alone
+// before it as "d/p", "d (p)" or "d(p)", p a node or "-" (or "–"); a distance alone
 // ("0") has no node before. A "*" may follow.
 struct TWrittenLabel {
     enum class TForm : std::uint8_t { Blank, Unreadable, Label };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the step window: what it is shown, and its marks on the board.
 #include "BoardView.h"
+#include "PracticeWindow.h"
 #include "StepMarks.h"
 #include "StepWindow.h"
 #include "Unit1.h"
@@ -12,18 +13,13 @@
 void TForm1::ShowStepWindow()
 {
     EndDrag();
+    // The steps give the practice's answers away: one or the other is open.
+    if (PracticeWindow != nullptr)
+        PracticeWindow->hide();
     if (StepWindow == nullptr) {
         StepWindow = new TStepWindow(this);
         connect(StepWindow, &TStepWindow::StepShown, this, &TForm1::ShowStepMarks);
-        // Beside this window, so the board stays in sight, as far as the
-        // screen allows.
-        QPoint at = frameGeometry().topRight() + QPoint(8, 0);
-        if (const QScreen* desktop = screen()) {
-            const QRect room = desktop->availableGeometry();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() - StepWindow->frameGeometry().width())));
-            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - StepWindow->frameGeometry().height())));
-        }
-        StepWindow->move(at);
+        PlaceBeside(*StepWindow);
     }
     StepWindow->show();
     StepWindow->raise();
@@ -31,8 +27,22 @@ void TForm1::ShowStepWindow()
     RestartSteps();
 }
 
+// Beside this window, so the board stays in sight.
+void TForm1::PlaceBeside(QWidget& window) const
+{
+    QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+    if (const QScreen* desktop = screen()) {
+        const QRect room = desktop->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() - window.frameGeometry().width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - window.frameGeometry().height())));
+    }
+    window.move(at);
+}
+
 void TForm1::RestartSteps()
 {
+    if (Practising())
+        PracticeWindow->Restart();
     if (StepWindow == nullptr || !StepWindow->isVisible())
         return;
     const bool hasEnds = Model.StartNode != NoNode && Model.EndNode != NoNode;

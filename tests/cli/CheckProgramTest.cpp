@@ -2,35 +2,14 @@
 // The real program grading handed-in tables with --check.
 #include "RunProgram.h"
 #include "TableGrid.h"
+#include "TestGraphs.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Nodes a..f are 1..6, start 1. Step 2 settles 3 (13), which lowers 5 from
-// 28 to 13 + 14 = 27 and 6 from 30 to 29.
-constexpr char Lesson[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
-  <key id="w" for="edge" attr.name="weight" attr.type="int"/>
-  <key id="s" for="graph" attr.name="start" attr.type="string"/>
-  <graph edgedefault="undirected">
-    <data key="s">a</data>
-    <node id="a"/><node id="b"/><node id="c"/><node id="d"/><node id="e"/><node id="f"/>
-    <edge source="a" target="b"><data key="w">10</data></edge>
-    <edge source="a" target="c"><data key="w">13</data></edge>
-    <edge source="a" target="d"><data key="w">25</data></edge>
-    <edge source="a" target="e"><data key="w">28</data></edge>
-    <edge source="b" target="f"><data key="w">20</data></edge>
-    <edge source="c" target="e"><data key="w">14</data></edge>
-    <edge source="c" target="f"><data key="w">16</data></edge>
-    <edge source="d" target="e"><data key="w">3</data></edge>
-  </graph>
-</graphml>
-)";
 
 constexpr char LessonTrace[] = "paso,nodo,1,2,3,4,5,6\n"
                                "0,1,0/-*,10/1,13/1,25/1,28/1,∞\n"
@@ -40,29 +19,13 @@ constexpr char LessonTrace[] = "paso,nodo,1,2,3,4,5,6\n"
                                "4,5,0/-*,10/1*,13/1*,25/1*,27/3*,29/3\n"
                                "5,6,0/-*,10/1*,13/1*,25/1*,27/3*,29/3*\n";
 
-// A square: 2 and 3 are both 1 from the start, 4 is 1 from each of them.
-constexpr char Square[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
-  <key id="w" for="edge" attr.name="weight" attr.type="int"/>
-  <key id="s" for="graph" attr.name="start" attr.type="string"/>
-  <graph edgedefault="undirected">
-    <data key="s">1</data>
-    <node id="1"/><node id="2"/><node id="3"/><node id="4"/>
-    <edge source="1" target="2"><data key="w">1</data></edge>
-    <edge source="1" target="3"><data key="w">1</data></edge>
-    <edge source="2" target="4"><data key="w">1</data></edge>
-    <edge source="3" target="4"><data key="w">1</data></edge>
-  </graph>
-</graphml>
-)";
-
 constexpr char AllRight[] = "Aciertos: 42 de 42 celdas\n";
 
 class CheckProgramTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
-    QString lesson = Write("lesson.graphml", Lesson);
-    QString square = Write("square.graphml", Square);
+    QString lesson = Write("lesson.graphml", LessonGraphML);
+    QString square = Write("square.graphml", SquareGraphML);
 
     QString Write(const char* name, const std::string& bytes) const
     {
@@ -189,9 +152,8 @@ TEST_F(CheckProgramTest, TellsEachChangedCell)
 TEST_F(CheckProgramTest, FlagsExactlyTheCellChanged)
 {
     for (const QString& graph : {lesson, square}) {
-        // Neither graph has an end: the table is written all the same.
         const TRun trace = RunProgram({QStringLiteral("--trace"), graph}, folder.path());
-        ASSERT_EQ(trace.Err, QString());
+        ASSERT_EQ(trace.Status, 0);
         const TTableGrid right = SplitTable(trace.Out.toStdString());
         const int n = int(right.front().size()) - 2;
         const int cells = int(right.size() - 1) * (1 + n);

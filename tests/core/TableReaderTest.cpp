@@ -36,6 +36,7 @@ TEST(ReadLabel, EveryWayOfWritingALabel)
         {"∞ (-)", TForm::Label, NoLink, NoNode, false},
         {"0/-*", TForm::Label, 0, NoNode, true},
         {"0 (-)", TForm::Label, 0, NoNode, false},
+        {"0 (–) *", TForm::Label, 0, NoNode, true},
         {"0", TForm::Label, 0, NoNode, false},
         {"0*", TForm::Label, 0, NoNode, true},
         {"12/3", TForm::Label, 12, 3, false},
