@@ -15,9 +15,13 @@ const QCommandLineOption RouteOption(QStringLiteral("route"),
 const QCommandLineOption TraceOption(QStringLiteral("trace"),
                                      QStringLiteral("Escribe la tabla de la búsqueda de la ruta, paso a paso, "
                                                     "en CSV, sin abrir la ventana."));
+const QCommandLineOption CheckOption(QStringLiteral("check"),
+                                     QStringLiteral("Corrige una tabla de la búsqueda escrita a mano o en una hoja "
+                                                    "de cálculo (CSV): dice cada error y cuenta los aciertos."),
+                                     QStringLiteral("TABLA.csv"));
 const QCommandLineOption FromOption(QStringLiteral("from"),
-                                    QStringLiteral("Con --route o --trace, empieza en el nodo N en vez del "
-                                                   "nodo de inicio del archivo."),
+                                    QStringLiteral("Con --route, --trace o --check, empieza en el nodo N en vez "
+                                                   "del nodo de inicio del archivo."),
                                     QStringLiteral("N"));
 const QCommandLineOption ToOption(QStringLiteral("to"),
                                   QStringLiteral("Con --route o --trace, termina en el nodo M en vez del "
@@ -31,10 +35,11 @@ const QCommandLineOption PictureOption(QStringLiteral("picture"),
 void AddOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Dibuja un grafo con pesos y busca la ruta más corta."));
-    parser.addOptions({HelpOption, VersionOption, RouteOption, TraceOption, FromOption, ToOption, PictureOption});
+    parser.addOptions(
+        {HelpOption, VersionOption, RouteOption, TraceOption, CheckOption, FromOption, ToOption, PictureOption});
     parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
-                                 QStringLiteral("El grafo, en GraphML. Sin --route, --trace ni --picture se "
-                                                "abre en la ventana."),
+                                 QStringLiteral("El grafo, en GraphML. Sin --route, --trace, --check ni "
+                                                "--picture se abre en la ventana."),
                                  QStringLiteral("[ARCHIVO]"));
 }
 
@@ -44,7 +49,7 @@ QString MissingValue(const QString& option) { return QStringLiteral("falta el va
 
 bool TakesValue(const QString& name)
 {
-    for (const QCommandLineOption* option : {&FromOption, &ToOption, &PictureOption}) {
+    for (const QCommandLineOption* option : {&CheckOption, &FromOption, &ToOption, &PictureOption}) {
         if (option->names().contains(name))
             return true;
     }
@@ -86,14 +91,17 @@ std::optional<int> NodeNumber(const QCommandLineParser& parser, const QCommandLi
         return NoNode;
     const QString name = LongName(option);
     const QString value = parser.value(option);
+    const bool from = &option == &FromOption;
     bool isNumber = false;
     const int n = value.toInt(&isNumber);
     if (value.isEmpty())
         error = MissingValue(name);
     else if (!isNumber || n < 1)
         error = QStringLiteral("%1 %2 no es un número de nodo (1, 2, 3…)").arg(name, value);
-    else if (!parser.isSet(RouteOption) && !parser.isSet(TraceOption))
-        error = QStringLiteral("%1 solo vale con --route o --trace").arg(name);
+    else if (!parser.isSet(RouteOption) && !parser.isSet(TraceOption) && !(from && parser.isSet(CheckOption)))
+        error = (from ? QStringLiteral("%1 solo vale con --route, --trace o --check")
+                      : QStringLiteral("%1 solo vale con --route o --trace"))
+                    .arg(name);
     else
         return n;
     return std::nullopt;
@@ -127,6 +135,13 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
             return std::nullopt;
         }
     }
+    // So is grading one, which follows the search from the start to its end.
+    for (const QCommandLineOption* other : {&RouteOption, &TraceOption, &PictureOption, &ToOption}) {
+        if (parser.isSet(CheckOption) && parser.isSet(*other)) {
+            error = QStringLiteral("--check no se combina con %1").arg(LongName(*other));
+            return std::nullopt;
+        }
+    }
 
     const std::optional<int> from = NodeNumber(parser, FromOption, error);
     if (!from)
@@ -139,11 +154,14 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
     request.Route = parser.isSet(RouteOption);
     request.Trace = parser.isSet(TraceOption);
     request.Picture = parser.value(PictureOption);
-    if (parser.isSet(PictureOption) && request.Picture.isEmpty()) {
-        error = MissingValue(LongName(PictureOption));
-        return std::nullopt;
+    request.Check = parser.value(CheckOption);
+    for (const QCommandLineOption* option : {&PictureOption, &CheckOption}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
+            error = MissingValue(LongName(*option));
+            return std::nullopt;
+        }
     }
-    if (request.Route || request.Trace || parser.isSet(PictureOption))
+    if (request.Route || request.Trace || parser.isSet(PictureOption) || parser.isSet(CheckOption))
         request.Mode = TCommandRequest::TMode::Headless;
 
     const QStringList files = parser.positionalArguments();

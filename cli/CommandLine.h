@@ -22,6 +22,7 @@ struct TCommandRequest {
     int To = NoNode;
     QString Picture;  // where to write the board picture; empty when not asked
     bool Trace = false;  // the search's steps as a table; never with Route or Picture
+    QString Check{};  // the table to grade; empty when not asked; never with Route, Trace, Picture or To
 
     friend bool operator==(const TCommandRequest&, const TCommandRequest&) = default;
 };

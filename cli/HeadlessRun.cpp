@@ -3,6 +3,7 @@
 
 #include "BoardFile.h"
 #include "BoardRecomposer.h"
+#include "CheckRun.h"
 #include "GraphMLReader.h"
 #include "QtTexts.h"
 #include "RouteListing.h"
@@ -84,6 +85,8 @@ int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& e
         model.PickStart(request.From);
     if (request.To != NoNode)
         model.PickEnd(request.To);
+    if (!request.Check.isEmpty())
+        return CheckTableFile(model, request.Check, out, err);
     if (request.Trace)
         return WriteTrace(model, out, err);
 

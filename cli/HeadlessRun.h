@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line's runs without a window: help, version, route, trace and picture.
+// The command line's runs without a window: help, version, route, trace, check and picture.
 #pragma once
 
 #include "CommandLine.h"
@@ -8,6 +8,7 @@
 
 inline constexpr int ExitDone = 0;
 inline constexpr int ExitNoRoute = 1;  // --route or --trace found the ends not connected
+inline constexpr int ExitWrong = 1;  // --check found the table wrong or incomplete
 inline constexpr int ExitFault = 2;  // a bad command line, file or picture
 
 // Writes "nodalia: text" as a line to err and gives ExitFault.

@@ -4,6 +4,8 @@
 
 #include "disktrat.h"
 
+#include <span>
+
 // Labels of one search, indexed by node number; only 1..n are written.
 struct TSearchTables {
     // The cost of the best path so far; NoLink while unreached.
@@ -17,6 +19,12 @@ class TSearchObserver {
 public:
     // node's label has just become better, through a link from the node being settled.
     virtual void Improved(int node) = 0;
+    // Whether Choose picks the node to settle when several are nearest; when
+    // not, the lowest-numbered is settled.
+    virtual bool ChoosesAmongNearest() const { return false; }
+    // The node the next step settles, one of nearest: the unsettled reached
+    // nodes at the least distance, two or more, in increasing order.
+    virtual int Choose(std::span<const int> nearest) { return nearest.front(); }
     // A step has ended with settled settled: the start first, then one node a step.
     virtual void StepDone(int settled, const TSearchTables& tables) = 0;
 

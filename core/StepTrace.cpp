@@ -3,6 +3,7 @@
 
 #include "SearchObserver.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -11,12 +12,23 @@ namespace {
 // Keeps a row of labels each time the search ends a step.
 class TStepRecorder final : public TSearchObserver {
 public:
-    explicit TStepRecorder(int nodeCount)
+    TStepRecorder(int nodeCount, std::span<const int> preferred)
         : n(nodeCount)
+        , prefer(preferred)
     {
     }
 
     void Improved(int node) override { improved.push_back(node); }
+
+    bool ChoosesAmongNearest() const override { return prefer.size() > 1; }
+
+    int Choose(std::span<const int> nearest) override
+    {
+        const std::size_t step = steps.size();
+        if (step < prefer.size() && std::find(nearest.begin(), nearest.end(), prefer[step]) != nearest.end())
+            return prefer[step];
+        return nearest.front();
+    }
 
     void StepDone(int settled, const TSearchTables& tables) override
     {
@@ -32,6 +44,7 @@ public:
 
 private:
     int n;
+    std::span<const int> prefer;  // by step
     std::vector<int> improved;  // by the step under way
     // Each step settles the node it names, and a settled node stays settled.
     std::array<bool, MatrixSize + 1> settledSoFar{};
@@ -42,10 +55,15 @@ private:
 
 std::vector<TSearchStep> TraceSearch(const TWeightMatrix& weights, int start, int n)
 {
+    return TraceSearch(weights, start, n, {});
+}
+
+std::vector<TSearchStep> TraceSearch(const TWeightMatrix& weights, int start, int n, std::span<const int> prefer)
+{
     assert(n <= MatrixSize);
     if (start < 1 || start > n)
         return {};
-    TStepRecorder recorder(n);
+    TStepRecorder recorder(n, prefer);
     ObserveSearch(weights, start, n, recorder);
     return recorder.TakeSteps();
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A node's label as a labelling table shows it.
@@ -32,3 +33,9 @@ struct TSearchStep {
 // The steps ShortestRoute takes from start over nodes 1..n, observed as it
 // runs, until no reached node is unsettled. Empty when start is not in 1..n.
 std::vector<TSearchStep> TraceSearch(const TWeightMatrix& weights, int start, int n);
+
+// The same search, where a step s (from 1) that has several nearest nodes to
+// choose from settles prefer[s] when it is one of them, else the
+// lowest-numbered; prefer[0] stands for the start's step and is not read. The
+// number of steps is the same whatever is chosen.
+std::vector<TSearchStep> TraceSearch(const TWeightMatrix& weights, int start, int n, std::span<const int> prefer);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <span>
 #include <utility>
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 // ShortestRoute's observer: nothing to tell, so nothing is compiled in.
 struct TNoObserver {
     void Improved(int) { }
+    static constexpr bool ChoosesAmongNearest() { return false; }
+    static int Choose(std::span<const int> nearest) { return nearest.front(); }
     void StepDone(int, const TSearchTables&) { }
 };
 
@@ -70,6 +73,10 @@ public:
 
     void Improved(const TNodeSet<Words>& nodes) { candidates = candidates | nodes; }
 
+    // The caller settled another node than the one Next gave, which stays
+    // open: the next call scans the whole open set again.
+    void Rescan() { runnerUp = NoNode; }
+
 private:
     TNodeSet<Words> candidates{};
     int runnerUp = NoNode;
@@ -96,6 +103,23 @@ private:
     }
 };
 
+// The node to settle of those as near as nearest, as observer chooses.
+template <int Words, class TObserver>
+int ChooseNearest(const TSearchTables& t, const TNodeSet<Words>& open, TLabelled nearest, TObserver& observer)
+{
+    std::array<int, MatrixSize> tied;
+    std::size_t count = 0;
+    open.ForEach([&](int k) {
+        if (t.Dist[k] == nearest.Dist)
+            tied[count++] = k;
+    });
+    if (count < 2)
+        return nearest.Node;
+    const int chosen = observer.Choose(std::span<const int>(tied.data(), count));
+    assert(std::find(tied.begin(), tied.begin() + count, chosen) != tied.begin() + count);
+    return chosen;
+}
+
 template <int Words, class TObserver>
 void RunSearchWith(TSearchTables& t, const TWeightMatrix& weights, int start, int n, TObserver& observer)
 {
@@ -118,9 +142,16 @@ void RunSearchWith(TSearchTables& t, const TWeightMatrix& weights, int start, in
     TNearestOpen<Words> nearestOpen;
     // Each pass settles one node, so this ends after at most n passes.
     for (;;) {
-        const TLabelled u = nearestOpen.Next(t, open);
+        TLabelled u = nearestOpen.Next(t, open);
         if (u.Node == NoNode)
             break;
+        if (observer.ChoosesAmongNearest()) {
+            const int chosen = ChooseNearest(t, open, u, observer);
+            if (chosen != u.Node) {
+                u.Node = chosen;
+                nearestOpen.Rescan();
+            }
+        }
         unsettled.Erase(u.Node);
         open.Erase(u.Node);
         const TNodeSet<Words> improved = RelaxFrom(t, weights, u.Node, u.Dist, links[u.Node] & unsettled, observer);

@@ -4,7 +4,7 @@
 # into build-fuzz/ and runs it for a bounded time, starting from its seed corpus in
 # fuzz/corpus/TARGET. An input that breaks a rule is kept in build-fuzz/crashes/ and
 # the run fails; rerun it with: build-fuzz/fuzz/TARGET build-fuzz/crashes/FILE
-#   fuzz.sh TARGET SECONDS     (TARGET: fuzz_board_model or fuzz_graphml_reader)
+#   fuzz.sh TARGET SECONDS     (TARGET: fuzz_board_model, fuzz_graphml_reader or fuzz_table_reader)
 set -euo pipefail
 NODALIA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$NODALIA_ROOT/scripts/deps.sh"

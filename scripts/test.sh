@@ -23,7 +23,7 @@ cmake --build "$NODALIA_ROOT/build-asan"
 )
 
 if command -v clang++ >/dev/null; then
-    for target in fuzz_board_model fuzz_graphml_reader; do
+    for target in fuzz_board_model fuzz_graphml_reader fuzz_table_reader; do
         "$NODALIA_ROOT/scripts/fuzz.sh" "$target" 20
     done
 else

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StepWindow.h"
 
+#include "LabelText.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -33,15 +35,6 @@ constexpr int RelaxLine = 4;
 
 // Playing waits this long between steps at speed s, 1 (slow) to 10 (fast).
 int PlayInterval(int speed) { return 2200 - 200 * speed; }
-
-// "∞" while unreached, else "d (p)", p "–" for the start, " *" once settled.
-QString CellText(const TNodeLabel& label)
-{
-    if (label.Dist == NoLink)
-        return QStringLiteral("∞");
-    const QString via = label.Via == NoNode ? QStringLiteral("–") : QString::number(label.Via);
-    return QStringLiteral("%1 (%2)%3").arg(label.Dist).arg(via, label.Settled ? QStringLiteral(" *") : QString());
-}
 
 QPushButton* StepButton(QWidget* parent, const char* name, const QString& text, const QString& keys)
 {
@@ -206,7 +199,7 @@ void TStepWindow::FillTable()
         rows << QStringLiteral("Paso %1").arg(row);
         Table->setItem(row, 0, new QTableWidgetItem(QString::number(step.Settled)));
         for (int n = 1; n <= nodeCount; ++n) {
-            auto* cell = new QTableWidgetItem(CellText(step.Labels[n]));
+            auto* cell = new QTableWidgetItem(LabelText(step.Labels[n]));
             if (step.Labels[n].Settled)
                 cell->setFont(settledFont);
             Table->setItem(row, n, cell);
@@ -254,7 +247,7 @@ QString TStepWindow::TableText() const
     for (std::size_t row = 0; row < steps.size(); ++row) {
         QStringList cells{QString::number(row), QString::number(steps[row].Settled)};
         for (int n = 1; n <= nodeCount; ++n)
-            cells << CellText(steps[row].Labels[n]);
+            cells << LabelText(steps[row].Labels[n]);
         lines << cells.join(u'\t');
     }
     return lines.join(u'\n') + u'\n';

@@ -25,6 +25,7 @@ class QUndoStack;
 class TBoardView;
 class TForm2;
 class TForm3;
+class TPracticeWindow;
 class TStepWindow;
 
 // Commands that open the About box; they arrive from the window's context
@@ -71,9 +72,11 @@ public:
     QAction* actUndo = nullptr;
     QAction* actRedo = nullptr;
     QAction* actStepByStep = nullptr;
+    QAction* actPractice = nullptr;
 
     // Made when first asked for.
     TStepWindow* StepWindow = nullptr;
+    TPracticeWindow* PracticeWindow = nullptr;
 
     // Controls, named after their role on the window.
     QFrame* Panel1 = nullptr;
@@ -159,10 +162,20 @@ private:
     void ChangeWeight(TLinkEnds link);
 
     // The search step by step, in its own window and marked over the board.
+    // RestartSteps starts it, and any practice, anew after a change of the board.
     void ShowStepWindow();
     void RestartSteps();
     void ShowStepMarks();
     TPathRec stepRoute;
+    // Moves window beside this one, this one making way where the screen has
+    // room for both.
+    void OpenBeside(QWidget& window);
+
+    // Practice on the search, in its own window; while it is open, a press
+    // on the board is its answer and no tool acts on it.
+    void ShowPracticeWindow();
+    void ShowPracticeMarks();
+    bool Practising() const;
 
     // Graph files.
     void OpenGraph();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's tools and what a press, drag and release on the board do.
 #include "BoardView.h"
+#include "PracticeWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -48,6 +49,10 @@ void TForm1::ImageMouseDown(TPoint p)
 {
     // A press whose release was lost must not leave its band behind.
     EndDrag();
+    if (Practising()) {
+        PracticeWindow->BoardClicked(p);
+        return;
+    }
     Dragging = true;
     BoardCanvas.MoveTo({p.X, p.Y});
     AnchorPt = p;

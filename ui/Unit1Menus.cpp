@@ -34,6 +34,7 @@ void TForm1::CreateActions()
                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     actStepByStep = CommandAction(this, "actStepByStep", QStringLiteral("Paso a paso"),
                                   {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_T)});
+    actPractice = CommandAction(this, "actPractice", QStringLiteral("Práctica"), {QKeySequence(Qt::Key_F6)});
     // Escape lets go of a drag in progress, as if it never started.
     auto* cancelDrag = CommandAction(this, "actCancelDrag", QStringLiteral("Cancelar"), {QKeySequence(Qt::Key_Escape)});
     connect(cancelDrag, &QAction::triggered, this, &TForm1::EndDrag);
@@ -44,6 +45,7 @@ void TForm1::CreateActions()
     connect(actSaveGraph, &QAction::triggered, this, &TForm1::SaveGraph);
     connect(actSaveGraphAs, &QAction::triggered, this, &TForm1::SaveGraphAs);
     connect(actStepByStep, &QAction::triggered, this, &TForm1::ShowStepWindow);
+    connect(actPractice, &QAction::triggered, this, &TForm1::ShowPracticeWindow);
     connect(actUndo, &QAction::triggered, this, [this] {
         EndDrag();
         UndoStack->undo();
@@ -76,6 +78,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(actRedo);
     menu.addSeparator();
     menu.addAction(actStepByStep);
+    menu.addAction(actPractice);
     menu.addAction(QStringLiteral("Acerca de"), this, [this] { SystemCommand(cmAboutMain); });
     menu.exec(event->globalPos());
 }

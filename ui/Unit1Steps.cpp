@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the step window: what it is shown, and its marks on the board.
 #include "BoardView.h"
+#include "PracticeWindow.h"
 #include "StepMarks.h"
 #include "StepWindow.h"
 #include "Unit1.h"
@@ -11,21 +12,13 @@
 void TForm1::ShowStepWindow()
 {
     EndDrag();
+    // The steps give the practice's answers away: one or the other is open.
+    if (PracticeWindow != nullptr)
+        PracticeWindow->hide();
     if (StepWindow == nullptr) {
         StepWindow = new TStepWindow(this);
         connect(StepWindow, &TStepWindow::StepShown, this, &TForm1::ShowStepMarks);
-        // Beside this window, so the board stays in sight; this window makes
-        // way if the screen has room for both. The step window's frame, not
-        // drawn yet, is taken to be like this one's.
-        if (const QScreen* desktop = screen()) {
-            const QRect room = desktop->availableGeometry();
-            const QSize frame = frameGeometry().size() - size();
-            const QSize size = StepWindow->size().boundedTo(room.size() - frame);
-            StepWindow->resize(size);
-            const TPlacement placed = PlaceBeside(frameGeometry(), size + frame, room, 8);
-            move(placed.Main);
-            StepWindow->move(placed.Beside);
-        }
+        OpenBeside(*StepWindow);
     }
     StepWindow->show();
     StepWindow->raise();
@@ -33,8 +26,28 @@ void TForm1::ShowStepWindow()
     RestartSteps();
 }
 
+// Beside this window, so the board stays in sight.
+void TForm1::OpenBeside(QWidget& window)
+{
+    // Beside this window, so the board stays in sight; this window makes way
+    // if the screen has room for both. The other window's frame, not drawn
+    // yet, is taken to be like this one's.
+    const QScreen* desktop = screen();
+    if (desktop == nullptr)
+        return;
+    const QRect room = desktop->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize size = window.size().boundedTo(room.size() - frame);
+    window.resize(size);
+    const TPlacement placed = PlaceBeside(frameGeometry(), size + frame, room, 8);
+    move(placed.Main);
+    window.move(placed.Beside);
+}
+
 void TForm1::RestartSteps()
 {
+    if (Practising())
+        PracticeWindow->Restart();
     if (StepWindow == nullptr || !StepWindow->isVisible())
         return;
     const bool hasEnds = Model.StartNode != NoNode && Model.EndNode != NoNode;

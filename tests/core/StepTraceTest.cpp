@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StepTrace.h"
 #include "TestBoards.h"
+#include "TextbookTable.h"
 #include "TraceTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -26,6 +29,24 @@ std::vector<TSearchStep> Trace(const TBoardModel& board)
 std::vector<TNodeLabel> Row(const TSearchStep& step, int n)
 {
     return {step.Labels.begin() + 1, step.Labels.begin() + 1 + n};
+}
+
+// The same nodes settled and improved, and the same labels, step by step.
+::testing::AssertionResult SameSteps(const std::vector<TSearchStep>& steps, const std::vector<TSearchStep>& expected,
+                                     int n)
+{
+    if (steps.size() != expected.size())
+        return ::testing::AssertionFailure() << steps.size() << " steps, not " << expected.size();
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        if (steps[s].Settled != expected[s].Settled || steps[s].Improved != expected[s].Improved
+            || Row(steps[s], n) != Row(expected[s], n))
+            return ::testing::AssertionFailure()
+                   << "step " << s << ":\n"
+                   << TraceTable({steps[s]}, n) << "instead of\n"
+                   << TraceTable({expected[s]}, n) << "improving " << ::testing::PrintToString(steps[s].Improved)
+                   << " instead of " << ::testing::PrintToString(expected[s].Improved);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 TEST(TraceSearch, SmallBoards)
@@ -106,46 +127,6 @@ TEST(TraceSearch, NoStepsWithoutAStartOnTheBoard)
     }
 }
 
-// Independent reference: the labelling table as the textbook fills it, on
-// 64-bit distances and a node-before table, with no path records. Each step
-// settles the nearest unsettled reached node (the start first, the lowest
-// number among equals) and betters, strictly, the labels of its unsettled
-// neighbours.
-std::vector<TSearchStep> TextbookTable(const TWeightMatrix& weights, int start, int n)
-{
-    std::vector<std::optional<std::int64_t>> dist(n + 1);
-    std::vector<int> via(n + 1, NoNode);
-    std::vector<bool> settled(n + 1, false);
-    std::vector<TSearchStep> steps;
-    dist[start] = 0;
-    for (int u = start; u != NoNode;) {
-        TSearchStep& step = steps.emplace_back();
-        step.Settled = u;
-        settled[u] = true;
-        for (int v = 1; v <= n; ++v) {
-            if (settled[v] || weights[u][v] == NoLink)
-                continue;
-            const std::int64_t offer = *dist[u] + weights[u][v];
-            if (!dist[v] || offer < *dist[v]) {
-                dist[v] = offer;
-                via[v] = u;
-                step.Improved.push_back(v);
-            }
-        }
-        for (int v = 1; v <= n; ++v) {
-            step.Labels[v].Dist = dist[v] ? static_cast<std::int32_t>(*dist[v]) : NoLink;
-            step.Labels[v].Via = via[v];
-            step.Labels[v].Settled = settled[v];
-        }
-        u = NoNode;
-        for (int v = 1; v <= n; ++v) {
-            if (!settled[v] && dist[v] && (u == NoNode || *dist[v] < *dist[u]))
-                u = v;
-        }
-    }
-    return steps;
-}
-
 TEST(TraceSearch, AgreesWithTheTextbookTableOnRandomBoards)
 {
     std::mt19937 rng(20260311);
@@ -159,13 +140,7 @@ TEST(TraceSearch, AgreesWithTheTextbookTableOnRandomBoards)
 
         const std::vector<TSearchStep> steps = Trace(board);
         const std::vector<TSearchStep> expected = TextbookTable(board.Weights, board.StartNode, n);
-        ASSERT_EQ(steps.size(), expected.size());
-        for (std::size_t s = 0; s < steps.size(); ++s) {
-            SCOPED_TRACE(::testing::Message() << "step " << s);
-            ASSERT_EQ(steps[s].Settled, expected[s].Settled);
-            ASSERT_EQ(steps[s].Improved, expected[s].Improved);
-            ASSERT_EQ(Row(steps[s], n), Row(expected[s], n));
-        }
+        ASSERT_TRUE(SameSteps(steps, expected, n));
 
         const TSearchStep& last = steps.back();
         seen.oneNode += n == 1;
@@ -194,14 +169,80 @@ TEST(TraceSearch, AgreesWithTheTextbookTableOnLargerMatrices)
 
         const std::vector<TSearchStep> steps = TraceSearch(m.Weights, m.StartNode, n);
         const std::vector<TSearchStep> expected = TextbookTable(m.Weights, m.StartNode, n);
-        ASSERT_EQ(steps.size(), expected.size());
-        for (std::size_t s = 0; s < steps.size(); ++s) {
-            SCOPED_TRACE(::testing::Message() << "step " << s);
-            ASSERT_EQ(steps[s].Settled, expected[s].Settled);
-            ASSERT_EQ(steps[s].Improved, expected[s].Improved);
-            ASSERT_EQ(Row(steps[s], n), Row(expected[s], n));
-        }
+        ASSERT_TRUE(SameSteps(steps, expected, n));
     }
+}
+
+TEST(TraceSearch, SettlesThePreferredOfTheNearest)
+{
+    // 2 and 3 are both 1 away; through either, 4 is 2 away.
+    const TBoardModel square = Board(4, {{1, 3, 1}, {1, 2, 1}, {3, 4, 1}, {2, 4, 1}});
+    struct Case {
+        const char* name;
+        std::vector<int> prefer;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"3 before 2",
+         {1, 3},
+         "paso,nodo,1,2,3,4\n"
+         "0,1,0/-*,1/1,1/1,∞\n"
+         "1,3,0/-*,1/1,1/1*,2/3\n"
+         "2,2,0/-*,1/1*,1/1*,2/3\n"
+         "3,4,0/-*,1/1*,1/1*,2/3*\n"},
+        {"a node not among the nearest is passed over",
+         {1, 4, 3},
+         "paso,nodo,1,2,3,4\n"
+         "0,1,0/-*,1/1,1/1,∞\n"
+         "1,2,0/-*,1/1*,1/1,2/2\n"
+         "2,3,0/-*,1/1*,1/1*,2/2\n"
+         "3,4,0/-*,1/1*,1/1*,2/2*\n"},
+        {"the start's own step is not chosen",
+         {2},
+         "paso,nodo,1,2,3,4\n"
+         "0,1,0/-*,1/1,1/1,∞\n"
+         "1,2,0/-*,1/1*,1/1,2/2\n"
+         "2,3,0/-*,1/1*,1/1*,2/2\n"
+         "3,4,0/-*,1/1*,1/1*,2/2*\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TraceTable(TraceSearch(square.Weights, 1, 4, c.prefer), 4), c.table);
+    }
+}
+
+// Any node among the nearest may be settled, and the table follows that
+// choice; what is chosen never changes the number of steps or the distances.
+TEST(TraceSearch, FollowsEveryChoiceAmongTheNearest)
+{
+    std::mt19937 rng(20260412);
+    int otherChoices = 0;
+    for (int round = 0; round < 2000; ++round) {
+        const TBoardModel board = RandomBoard(rng, round % 2 == 0);
+        const int n = board.NodeCount;
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", " << n << " nodes from " << board.StartNode);
+        // Any node or none to begin with; where there is a choice, mostly
+        // one of the nearest at random.
+        std::vector<int> prefer(n + 1);
+        for (int& node : prefer)
+            node = std::uniform_int_distribution<int>(NoNode, n)(rng);
+        const auto choose = [&](int step, const std::vector<int>& nearest) {
+            if (std::bernoulli_distribution(0.8)(rng))
+                prefer[step] = nearest[std::uniform_int_distribution<std::size_t>(0, nearest.size() - 1)(rng)];
+            otherChoices += prefer[step] != nearest.front()
+                            && std::find(nearest.begin(), nearest.end(), prefer[step]) != nearest.end();
+            return prefer[step];
+        };
+        const std::vector<TSearchStep> expected = TextbookTable(board.Weights, board.StartNode, n, choose);
+        const std::vector<TSearchStep> steps = TraceSearch(board.Weights, board.StartNode, n, prefer);
+        ASSERT_TRUE(SameSteps(steps, expected, n));
+        const std::vector<TSearchStep> own = Trace(board);
+        ASSERT_EQ(steps.size(), own.size());
+        for (int v = 1; v <= n; ++v)
+            ASSERT_EQ(steps.back().Labels[v].Dist, own.back().Labels[v].Dist) << "node " << v;
+    }
+    // Ties must be common enough that other choices than the search's own are made.
+    EXPECT_GT(otherChoices, 100);
 }
 
 // The last row is what ShortestRoute answers for every end: the same total,

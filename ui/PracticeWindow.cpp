@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PracticeWindow.h"
+
+#include "LabelText.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    return button;
+}
+
+// A cell of the row being written, no wider than a label needs, so that
+// the table's columns stay as narrow as the labels in them.
+class TCellEditor : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QLineEdit::sizeHint();
+        hint.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("00 (00) *")) + fontMetrics().averageCharWidth());
+        return hint;
+    }
+};
+
+// "1 nodo mal elegido", "2 etiquetas": a count with its noun in the right number.
+QString Count(int n, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+// The nodes from the start to end along the nodes before, as last leaves them;
+// empty when end is not reached.
+std::vector<int> RouteTo(const TSearchStep& last, int end)
+{
+    std::vector<int> route;
+    if (last.Labels[end].Dist == NoLink)
+        return route;
+    for (int v = end; v != NoNode && route.size() <= std::size_t(MaxNodes); v = last.Labels[v].Via)
+        route.insert(route.begin(), v);
+    return route;
+}
+
+}  // namespace
+
+TPracticeWindow::TPracticeWindow(const TBoardModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , model(model)
+{
+    setObjectName(QStringLiteral("PracticeWindow"));
+    setWindowTitle(QStringLiteral("Práctica"));
+    CreateControls();
+
+    connect(NextNodeMode, &QRadioButton::toggled, this, &TPracticeWindow::Restart);
+    connect(Settle, &QPushButton::clicked, this, &TPracticeWindow::SettleTyped);
+    connect(NodeEntry, &QLineEdit::returnPressed, this, &TPracticeWindow::SettleTyped);
+    connect(Check, &QPushButton::clicked, this, &TPracticeWindow::CheckRow);
+    connect(Show, &QPushButton::clicked, this, &TPracticeWindow::ShowStep);
+    connect(Repeat, &QPushButton::clicked, this, &TPracticeWindow::Restart);
+    connect(NewExercise, &QPushButton::clicked, this, &TPracticeWindow::NewExerciseRequested);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void TPracticeWindow::CreateControls()
+{
+    NextNodeMode = new QRadioButton(QStringLiteral("&Siguiente nodo"), this);
+    NextNodeMode->setObjectName(QStringLiteral("PracticeNextNode"));
+    NextNodeMode->setToolTip(QStringLiteral("En cada paso, elija el nodo que se fija"));
+    TableMode = new QRadioButton(QStringLiteral("&Tabla completa"), this);
+    TableMode->setObjectName(QStringLiteral("PracticeTable"));
+    TableMode->setToolTip(QStringLiteral("En cada paso, escriba la fila de la tabla"));
+    NextNodeMode->setChecked(true);
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(NextNodeMode);
+    modes->addButton(TableMode);
+
+    Instruction = new QLabel(this);
+    Instruction->setObjectName(QStringLiteral("PracticeInstruction"));
+    Instruction->setWordWrap(true);
+
+    Table = new QTableWidget(this);
+    Table->setObjectName(QStringLiteral("PracticeSteps"));
+    Table->setAccessibleName(QStringLiteral("Tabla de etiquetas"));
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab goes through the editors of the row being written, not the table.
+    Table->setFocusPolicy(Qt::NoFocus);
+    Table->setTabKeyNavigation(false);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    NodeEntry = new QLineEdit(this);
+    NodeEntry->setObjectName(QStringLiteral("PracticeNodeEntry"));
+    NodeEntry->setMaxLength(2);
+    NodeEntry->setMaximumWidth(60);
+    NodeLabel = new QLabel(QStringLiteral("&Nodo:"), this);
+    NodeLabel->setBuddy(NodeEntry);
+    NodeEntry->setAccessibleName(QStringLiteral("Nodo que se fija"));
+    Settle = Button(this, "PracticeSettle", QStringLiteral("&Fijar"), QStringLiteral("Fija el nodo escrito (Intro)"));
+    Check = Button(this, "PracticeCheck", QStringLiteral("&Comprobar"),
+                   QStringLiteral("Comprueba la fila escrita (Intro)"));
+    Show = Button(this, "PracticeShow", QStringLiteral("&Mostrar"),
+                  QStringLiteral("Muestra el paso, tras %1 intentos fallidos").arg(TriesBeforeShowing));
+
+    Feedback = new QLabel(this);
+    Feedback->setObjectName(QStringLiteral("PracticeFeedback"));
+    Feedback->setWordWrap(true);
+    Feedback->setFrameShape(QFrame::StyledPanel);
+    Feedback->setMinimumHeight(3 * fontMetrics().lineSpacing());
+    Feedback->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Feedback->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Feedback->setAccessibleDescription(QStringLiteral("Respuesta"));
+
+    Result = new QLabel(this);
+    Result->setObjectName(QStringLiteral("PracticeResult"));
+    Result->setWordWrap(true);
+    Result->setAccessibleDescription(QStringLiteral("Resultado"));
+    Repeat = Button(this, "PracticeRepeat", QStringLiteral("&Repetir"),
+                    QStringLiteral("Empieza de nuevo el mismo ejercicio"));
+    NewExercise = Button(this, "PracticeNewExercise", QStringLiteral("Nuevo &ejercicio"),
+                         QStringLiteral("Abre otro tablero para practicar"));
+
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(NextNodeMode);
+    modeRow->addWidget(TableMode);
+    modeRow->addStretch();
+    auto* answerRow = new QHBoxLayout;
+    answerRow->addWidget(NodeLabel);
+    answerRow->addWidget(NodeEntry);
+    answerRow->addWidget(Settle);
+    answerRow->addWidget(Check);
+    answerRow->addStretch();
+    answerRow->addWidget(Show);
+    auto* endRow = new QHBoxLayout;
+    endRow->addStretch();
+    endRow->addWidget(Repeat);
+    endRow->addWidget(NewExercise);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(modeRow);
+    layout->addWidget(Instruction);
+    layout->addWidget(Table, 1);
+    layout->addLayout(answerRow);
+    layout->addWidget(Feedback);
+    layout->addWidget(Result);
+    layout->addLayout(endRow);
+    // As narrow as the step window, to stand beside the main window's board;
+    // a wide table scrolls.
+    resize(500, 460);
+}
+
+void TPracticeWindow::Restart()
+{
+    CloseRowEditors();
+    run.reset();
+    wrongTries = rightFirstTime = stepsShown = nodeMistakes = labelMistakes = 0;
+    const int n = model.NodeCount;
+    Table->clear();
+    Table->setRowCount(0);
+    Table->setColumnCount(n + 1);
+    QStringList columns{QStringLiteral("Fijado")};
+    for (int k = 1; k <= n; ++k)
+        columns << QString::number(k);
+    Table->setHorizontalHeaderLabels(columns);
+    Feedback->clear();
+    Result->clear();
+    if (model.StartNode != NoNode)
+        run.emplace(model.Weights, model.StartNode, n);
+    ShowProgress();
+}
+
+void TPracticeWindow::ShowProgress()
+{
+    const bool practising = run && !run->Done();
+    const bool byNode = NextNodeMode->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{NodeLabel, NodeEntry, Settle})
+        control->setVisible(byNode);
+    Check->setVisible(!byNode);
+    NodeEntry->setEnabled(practising);
+    Settle->setEnabled(practising);
+    Check->setEnabled(practising);
+    Show->setEnabled(practising && wrongTries >= TriesBeforeShowing);
+    if (!run) {
+        Instruction->setText(QStringLiteral("Elija un nodo de empiezo en el tablero para practicar."));
+    } else if (!practising) {
+        Instruction->setText(QStringLiteral("Búsqueda terminada."));
+        ShowResult();
+    } else if (byNode) {
+        Instruction->setText(QStringLiteral("Paso %1: ¿qué nodo se fija ahora? Haga clic en él en el tablero o "
+                                            "escriba su número.")
+                                 .arg(run->StepsTaken()));
+    } else {
+        Instruction->setText(QStringLiteral("Paso %1: escriba el nodo que se fija y cambie las etiquetas que "
+                                            "bajan, como d\u00A0(p); luego, Comprobar (Intro).")
+                                 .arg(run->StepsTaken()));
+        OpenRowEditors();
+    }
+    // The next answer is typed where the last one was, whatever was clicked.
+    if (practising && byNode && isVisible())
+        NodeEntry->setFocus();
+    emit MarksChanged();
+}
+
+void TPracticeWindow::AddTakenRow(int step)
+{
+    const TSearchStep& taken = run->Steps()[std::size_t(step)];
+    Table->setRowCount(step + 1);
+    Table->setVerticalHeaderItem(step, new QTableWidgetItem(QStringLiteral("Paso %1").arg(step)));
+    Table->setItem(step, 0, new QTableWidgetItem(QString::number(taken.Settled)));
+    QFont settledFont = Table->font();
+    settledFont.setBold(true);
+    for (int k = 1; k <= model.NodeCount; ++k) {
+        auto* cell = new QTableWidgetItem(LabelText(taken.Labels[k]));
+        if (taken.Labels[k].Settled)
+            cell->setFont(settledFont);
+        Table->setItem(step, k, cell);
+    }
+    Table->scrollToItem(Table->item(step, 0));
+}
+
+void TPracticeWindow::OpenRowEditors()
+{
+    const int step = run->StepsTaken();
+    Table->setRowCount(step + 1);
+    Table->setVerticalHeaderItem(step, new QTableWidgetItem(QStringLiteral("Paso %1").arg(step)));
+    QWidget* previous = Show;
+    for (int column = 0; column <= model.NodeCount; ++column) {
+        auto* editor = new TCellEditor(Table);
+        editor->setObjectName(QStringLiteral("PracticeCell%1").arg(column));
+        if (column == 0) {
+            editor->setAccessibleName(QStringLiteral("Paso %1: nodo que se fija").arg(step));
+        } else {
+            editor->setAccessibleName(QStringLiteral("Paso %1: etiqueta del nodo %2").arg(step).arg(column));
+            // Each row starts from the one before: only what changes is written.
+            editor->setText(step == 0 ? QStringLiteral("∞")
+                                      : LabelText(run->Steps()[std::size_t(step - 1)].Labels[column]));
+        }
+        editor->installEventFilter(this);
+        connect(editor, &QLineEdit::returnPressed, this, &TPracticeWindow::CheckRow);
+        Table->setCellWidget(step, column, editor);
+        QWidget::setTabOrder(previous, editor);
+        previous = editor;
+        RowEditors.push_back(editor);
+    }
+    Table->scrollTo(Table->model()->index(step, 0));
+    if (isVisible())
+        RowEditors.front()->setFocus();
+}
+
+void TPracticeWindow::CloseRowEditors()
+{
+    if (RowEditors.empty())
+        return;
+    const int row = Table->rowCount() - 1;
+    for (int column = 0; column < int(RowEditors.size()); ++column)
+        Table->removeCellWidget(row, column);
+    RowEditors.clear();
+}
+
+void TPracticeWindow::ShowResult()
+{
+    const TSearchStep& last = run->Steps().back();
+    const int start = run->Start();
+    const int end = model.EndNode;
+    QStringList lines;
+    if (end != NoNode && end != start) {
+        const std::vector<int> route = RouteTo(last, end);
+        QStringList nodes;
+        for (int v : route)
+            nodes << QString::number(v);
+        lines << (route.empty() ? QStringLiteral("Desde %1 no se llega a %2.").arg(start).arg(end)
+                                : QStringLiteral("Ruta de %1 a %2: %3, distancia %4.")
+                                      .arg(start)
+                                      .arg(end)
+                                      .arg(nodes.join(QStringLiteral(" – ")))
+                                      .arg(last.Labels[end].Dist));
+    }
+    QStringList mistakes;
+    if (nodeMistakes > 0)
+        mistakes << Count(nodeMistakes, QStringLiteral("nodo mal elegido"), QStringLiteral("nodos mal elegidos"));
+    if (labelMistakes > 0)
+        mistakes << Count(labelMistakes, QStringLiteral("etiqueta"), QStringLiteral("etiquetas"));
+    QString summary = QStringLiteral("%1 de %2 pasos a la primera; errores: %3")
+                          .arg(rightFirstTime)
+                          .arg(run->StepCount())
+                          .arg(mistakes.isEmpty() ? QStringLiteral("ninguno") : mistakes.join(QStringLiteral(", ")));
+    if (stepsShown > 0)
+        summary += QStringLiteral("; ")
+                   + Count(stepsShown, QStringLiteral("paso mostrado"), QStringLiteral("pasos mostrados"));
+    lines << summary + u'.';
+    Result->setText(lines.join(u'\n'));
+}
+
+std::optional<TStepMarks> TPracticeWindow::Marks() const
+{
+    if (!isVisible() || !run || run->StepsTaken() == 0)
+        return std::nullopt;
+    TStepMarks marks{run->Steps()[std::size_t(run->StepsTaken() - 1)], {}};
+    if (run->Done() && model.EndNode != NoNode && model.EndNode != run->Start()) {
+        const std::vector<int> route = RouteTo(marks.Step, model.EndNode);
+        marks.Route.Count = std::int32_t(route.size());
+        for (std::size_t i = 0; i < route.size(); ++i)
+            marks.Route.Nodes[i + 1] = std::uint8_t(route[i]);
+    }
+    return marks;
+}
+
+void TPracticeWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Another board comes from whoever listens; with no one, the button waits.
+    NewExercise->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&TPracticeWindow::NewExerciseRequested)));
+    if (!RowEditors.empty())
+        RowEditors.front()->setFocus();
+    else
+        NodeEntry->setFocus();
+    emit MarksChanged();
+}
+
+void TPracticeWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit MarksChanged();
+}
+
+bool TPracticeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (int column = 0; column < int(RowEditors.size()); ++column) {
+            if (RowEditors[std::size_t(column)] == watched)
+                Table->scrollTo(Table->model()->index(Table->rowCount() - 1, column));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

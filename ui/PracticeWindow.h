@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice window: the student takes the route search step by step and is told each mistake.
+#pragma once
+
+#include "BoardModel.h"
+#include "StepCheck.h"
+#include "StepMarks.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+// Reads the board it is given and checks every answer with the checker; it
+// runs no search of its own. Either the student names the node each step
+// settles (by a click on the board or its number), or writes each step's
+// row of the labelling table. Beside the main window, never modal.
+class TPracticeWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Wrong answers to a step before "Mostrar" may give it away.
+    static constexpr int TriesBeforeShowing = 2;
+
+    explicit TPracticeWindow(const TBoardModel& model, QWidget* parent = nullptr);
+
+    // The exercise from the start, on the board as it is now.
+    void Restart();
+    // A click, or Space or Enter, at p on the board: with "Siguiente nodo",
+    // the node there is the answer.
+    void BoardClicked(TPoint p);
+    // The board's marks for the steps taken: nullopt before the first, and
+    // while the window is hidden.
+    std::optional<TStepMarks> Marks() const;
+
+    QRadioButton* NextNodeMode = nullptr;
+    QRadioButton* TableMode = nullptr;
+    QLabel* Instruction = nullptr;
+    QTableWidget* Table = nullptr;
+    QLineEdit* NodeEntry = nullptr;
+    QPushButton* Settle = nullptr;
+    QPushButton* Check = nullptr;
+    QPushButton* Show = nullptr;
+    QLabel* Feedback = nullptr;
+    QLabel* Result = nullptr;
+    QPushButton* Repeat = nullptr;
+    QPushButton* NewExercise = nullptr;
+
+    // The editors of the row being written: the node settled, then the
+    // label of each node; empty but with "Tabla completa".
+    std::vector<QLineEdit*> RowEditors;
+
+signals:
+    // The steps taken changed, or the window was shown or hidden.
+    void MarksChanged();
+    // "Nuevo ejercicio": the student asks for another board.
+    void NewExerciseRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // Keeps the editor that takes the focus in sight in the table.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    // After a step is taken or shown: the table, the instruction, the
+    // editors and the result.
+    void ShowProgress();
+    void AddTakenRow(int step);
+    void OpenRowEditors();
+    void CloseRowEditors();
+    void ShowResult();
+
+    // Answers (PracticeAnswers.cpp).
+    void AnswerNode(int node);
+    void SettleTyped();
+    void CheckRow();
+    void ShowStep();
+    void TakeStep(int node, bool shown);
+    void Tell(const QString& text);
+
+    const TBoardModel& model;
+    QLabel* NodeLabel = nullptr;
+    std::optional<TStudentRun> run;  // none while the board has no start
+    int wrongTries = 0;  // at the step under way
+    int rightFirstTime = 0;
+    int stepsShown = 0;
+    int nodeMistakes = 0;
+    int labelMistakes = 0;
+};

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's side of the practice window: opening it, and its marks on the board.
+#include "BoardView.h"
+#include "PracticeWindow.h"
+#include "StepMarks.h"
+#include "StepWindow.h"
+#include "Unit1.h"
+
+void TForm1::ShowPracticeWindow()
+{
+    EndDrag();
+    // The steps would give the answers away: one or the other is open.
+    if (StepWindow != nullptr)
+        StepWindow->hide();
+    if (PracticeWindow == nullptr) {
+        PracticeWindow = new TPracticeWindow(Model, this);
+        connect(PracticeWindow, &TPracticeWindow::MarksChanged, this, &TForm1::ShowPracticeMarks);
+        OpenBeside(*PracticeWindow);
+    }
+    PracticeWindow->Restart();
+    PracticeWindow->show();
+    PracticeWindow->raise();
+    PracticeWindow->activateWindow();
+}
+
+bool TForm1::Practising() const { return PracticeWindow != nullptr && PracticeWindow->isVisible(); }
+
+void TForm1::ShowPracticeMarks()
+{
+    const std::optional<TStepMarks> marks = PracticeWindow->Marks();
+    if (!marks) {
+        // The step window, when it is the one open, keeps its own marks.
+        if (StepWindow == nullptr || !StepWindow->isVisible())
+            Image->SetOverlay({});
+        return;
+    }
+    Image->SetOverlay([this, marks = *marks](QPainter& painter) { PaintStepMarks(painter, Model, marks); });
+}
