@@ -10,7 +10,8 @@ namespace {
 // counter-clockwise to b as seen from o (in a Y-up frame).
 std::int64_t Cross(TPoint o, TPoint a, TPoint b)
 {
-    return (std::int64_t{a.X} - o.X) * (std::int64_t{b.Y} - o.Y) - (std::int64_t{a.Y} - o.Y) * (std::int64_t{b.X} - o.X);
+    return (std::int64_t{a.X} - o.X) * (std::int64_t{b.Y} - o.Y)
+           - (std::int64_t{a.Y} - o.Y) * (std::int64_t{b.X} - o.X);
 }
 
 int Sign(std::int64_t v) { return (v > 0) - (v < 0); }
@@ -81,15 +82,14 @@ bool SegmentMeetsBox(TPoint a, TPoint b, const TBox& box)
     if (std::max(a.X, b.X) < box.Left || std::min(a.X, b.X) >= box.Right || std::max(a.Y, b.Y) < box.Top
         || std::min(a.Y, b.Y) >= box.Bottom)
         return false;
-    const auto inside = [&](TPoint p) {
-        return box.Left <= p.X && p.X < box.Right && box.Top <= p.Y && p.Y < box.Bottom;
-    };
+    const auto inside
+        = [&](TPoint p) { return box.Left <= p.X && p.X < box.Right && box.Top <= p.Y && p.Y < box.Bottom; };
     if (inside(a) || inside(b))
         return true;
     // Otherwise it crosses an edge of the box's outline, which runs along the
     // outer pixels' centres.
-    const TPoint corners[] = {
-        {box.Left, box.Top}, {box.Right - 1, box.Top}, {box.Right - 1, box.Bottom - 1}, {box.Left, box.Bottom - 1}};
+    const TPoint corners[]
+        = {{box.Left, box.Top}, {box.Right - 1, box.Top}, {box.Right - 1, box.Bottom - 1}, {box.Left, box.Bottom - 1}};
     for (int i = 0; i < 4; ++i) {
         if (SegmentsMeet(a, b, corners[i], corners[(i + 1) % 4]))
             return true;
@@ -101,8 +101,8 @@ bool PassesWithin(TPoint a, TPoint b, TPoint p, int reach)
 {
     const std::int64_t reach2 = std::int64_t{reach} * reach;
     const std::int64_t length2 = SquaredDistance(a, b);
-    const std::int64_t along = (std::int64_t{p.X} - a.X) * (std::int64_t{b.X} - a.X)
-                               + (std::int64_t{p.Y} - a.Y) * (std::int64_t{b.Y} - a.Y);
+    const std::int64_t along
+        = (std::int64_t{p.X} - a.X) * (std::int64_t{b.X} - a.X) + (std::int64_t{p.Y} - a.Y) * (std::int64_t{b.Y} - a.Y);
     // The nearest point of the segment is an end, or the foot of the
     // perpendicular from p, whose distance is |cross| / length.
     if (length2 == 0 || along <= 0)

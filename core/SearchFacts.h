@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the route search does on a board, counted from its step trace: the facts that make a board worth solving by hand.
+// What the route search does on a board, counted from its step trace, for judging an exercise.
 #pragma once
 
 #include "disktrat.h"

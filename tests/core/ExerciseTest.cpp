@@ -51,7 +51,8 @@ TEST(Exercise, ASeedGivesTheSameBoardEverywhere)
     };
     const Case cases[] = {
         {"facil, seed 1", 1, Easy, 5,
-         "(85,139) (296,142) (221,252) (198,32) (150,93) 1-3:7 2-4:3 3-5:3 2-3:5 4-5:1 1-5:9 2-5:9 start 5 fixed end 2"},
+         "(85,139) (296,142) (221,252) (198,32) (150,93) 1-3:7 2-4:3 3-5:3 2-3:5 4-5:1 1-5:9 2-5:9 "
+         "start 5 fixed end 2"},
         {"media, seed 2", 2, Medium, 7,
          "(290,286) (29,105) (85,291) (224,59) (183,171) (296,140) (100,33) 4-6:11 1-5:17 4-7:15 2-3:3 3-5:1 2-7:10 "
          "5-6:18 1-3:2 4-5:16 2-5:5 start 5 end 7"},
@@ -99,8 +100,8 @@ TEST(Exercise, NodeCountsALevelCannotMeetAreRefused)
     };
     // A route of 3 links needs 4 nodes; 3 lowered distances and a tie need 5.
     const Case cases[] = {
-        {Easy, 2, false},   {Easy, 3, true},    {Medium, 3, false}, {Medium, 4, true}, {Hard, 4, false},
-        {Hard, 5, true},    {Hard, 30, true},   {Easy, 31, false},  {Medium, 0, false}, {Hard, -1, false},
+        {Easy, 2, false}, {Easy, 3, true},  {Medium, 3, false}, {Medium, 4, true},  {Hard, 4, false},
+        {Hard, 5, true},  {Hard, 30, true}, {Easy, 31, false},  {Medium, 0, false}, {Hard, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << LevelRules(c.level).Name << " with " << c.nodes << " nodes");
@@ -117,9 +118,9 @@ TEST(Exercise, LevelsGoByTheirNames)
         bool itsOwnName;  // the one the level goes by
     };
     const Case cases[] = {
-        {"facil", Easy, true},     {"fácil", Easy, false},    {"media", Medium, true}, {"dificil", Hard, true},
-        {"difícil", Hard, false},  {"Facil", {}, false},      {"", {}, false},         {"medio", {}, false},
-        {"dificil ", {}, false},
+        {"facil", Easy, true},   {"fácil", Easy, false},   {"media", Medium, true},
+        {"dificil", Hard, true}, {"difícil", Hard, false}, {"Facil", {}, false},
+        {"", {}, false},         {"medio", {}, false},     {"dificil ", {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,9 +139,8 @@ TEST(Exercise, WeightsGrowWithMoreNodesOnlyWhereTheTableMustBeUnique)
         std::int32_t maxWeight;
     };
     const Case cases[] = {
-        {Easy, 3, 9},     {Easy, 5, 9},     {Easy, 6, 11},    {Easy, 30, 54},
-        {Medium, 7, 20},  {Medium, 8, 23},  {Medium, 30, 86}, {Hard, 9, 30},
-        {Hard, 30, 30},
+        {Easy, 3, 9},    {Easy, 5, 9},     {Easy, 6, 11}, {Easy, 30, 54}, {Medium, 7, 20},
+        {Medium, 8, 23}, {Medium, 30, 86}, {Hard, 9, 30}, {Hard, 30, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << LevelRules(c.level).Name << " with " << c.nodes << " nodes");
