@@ -2,6 +2,7 @@
 // What the command line asks for, read from the program's arguments.
 #pragma once
 
+#include "ExerciseCommand.h"
 #include "disktrat.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ struct TCommandRequest {
     int To = NoNode;
     QString Picture;  // where to write the board picture; empty when not asked
     bool Trace = false;  // the search's steps as a table; never with Route or Picture
+    std::optional<TExerciseRequest> Exercise = std::nullopt;  // a new exercise written to File; alone
 
     friend bool operator==(const TCommandRequest&, const TCommandRequest&) = default;
 };

@@ -5,6 +5,7 @@
 #include "SearchFacts.h"
 
 #include <array>
+#include <random>
 
 namespace {
 
@@ -87,6 +88,14 @@ std::int32_t ExerciseMaxWeight(TExerciseLevel level, int nodeCount)
     if (!rules.UniqueTable || nodeCount <= rules.NodeCount)
         return rules.MaxWeight;
     return (rules.MaxWeight * nodeCount + rules.NodeCount - 1) / rules.NodeCount;
+}
+
+std::uint64_t PickExerciseSeed()
+{
+    // Only the picking is left to chance; the board then follows the seed.
+    std::random_device entropy;
+    TSeededRandom random((std::uint64_t{entropy()} << 32) ^ entropy());
+    return 1 + random.Below(MaxPickedSeed);
 }
 
 std::optional<TExercise> MakeExercise(std::uint64_t seed, TExerciseLevel level, int nodeCount)

@@ -38,6 +38,12 @@ std::int32_t ExerciseMaxWeight(TExerciseLevel level, int nodeCount);
 // Every level takes up to a full board.
 inline constexpr int MaxExerciseNodes = MaxNodes;
 
+// A seed for an exercise nobody asked a seed for: 1 to MaxPickedSeed, short
+// enough to read out in class, different on every call. Any seed at all
+// makes an exercise; only picked ones are this short.
+inline constexpr std::uint64_t MaxPickedSeed = 999999;
+std::uint64_t PickExerciseSeed();
+
 struct TExercise {
     // Nodes 1..n placed, then the links, then the start and end picked, as a
     // board read from a graph file is.
