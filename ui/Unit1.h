@@ -23,6 +23,7 @@ class QMenu;
 class QToolButton;
 class QUndoStack;
 class TBoardView;
+class TExerciseDialog;
 class TForm2;
 class TForm3;
 class TStepWindow;
@@ -65,6 +66,7 @@ public:
     QUndoStack* UndoStack = nullptr;
 
     // Commands of the context menus and their shortcuts.
+    QAction* actNewExercise = nullptr;
     QAction* actOpenGraph = nullptr;
     QAction* actSaveGraph = nullptr;
     QAction* actSaveGraphAs = nullptr;
@@ -74,6 +76,7 @@ public:
 
     // Made when first asked for.
     TStepWindow* StepWindow = nullptr;
+    TExerciseDialog* ExerciseDialog = nullptr;
 
     // Controls, named after their role on the window.
     QFrame* Panel1 = nullptr;
@@ -162,6 +165,9 @@ private:
     void RestartSteps();
     void ShowStepMarks();
     TPathRec stepRoute;
+
+    // A new exercise in place of the board, as an undoable change.
+    void NewExercise();
 
     // Graph files.
     void OpenGraph();
