@@ -18,7 +18,7 @@ struct TLevelRules {
     int MinNodes;  // the fewest nodes that can meet the rest
     std::int32_t MaxWeight;
     int MinRouteLinks;  // on the route from start to end
-    int MinLowered;  // distances of reached nodes lowered during the search
+    int MinLowered;  // times the search lowers the distance of a node it had reached
     bool UniqueTable;  // no tie in any choice of the next node nor in any node before
     bool NeedsChoiceTie;  // at least one choice of the next node among equals
 };
@@ -38,9 +38,9 @@ std::int32_t ExerciseMaxWeight(TExerciseLevel level, int nodeCount);
 // Every level takes up to a full board.
 inline constexpr int MaxExerciseNodes = MaxNodes;
 
-// A seed for an exercise nobody asked a seed for: 1 to MaxPickedSeed, short
-// enough to read out in class, different on every call. Any seed at all
-// makes an exercise; only picked ones are this short.
+// A seed for an exercise nobody gave a seed for, drawn by chance from 1 to
+// MaxPickedSeed, short enough to read out in class. Any seed at all makes an
+// exercise; only picked ones are this short.
 inline constexpr std::uint64_t MaxPickedSeed = 999999;
 std::uint64_t PickExerciseSeed();
 
@@ -48,14 +48,16 @@ struct TExercise {
     // Nodes 1..n placed, then the links, then the start and end picked, as a
     // board read from a graph file is.
     TBoardStory Story;
-    int Start = 0;
-    int End = 0;
+    int Start = NoNode;
+    int End = NoNode;
 };
 
-// The exercise of seed at level with nodeCount nodes: a board whose nodes are
-// all linked, readable as drawn (see ExerciseLayout.h) and whose search has
-// what level asks for. Seeds are tried in a fixed order of proposals, so the
-// same arguments give the same board everywhere. nullopt when nodeCount is
-// outside the level's MinNodes..MaxExerciseNodes, or, never seen in the
-// tests, when no proposal within the limit met the level.
+// The exercise of seed at level with nodeCount nodes, the one way the window,
+// the command line and the sheets make one: a board whose nodes are all
+// linked, readable as drawn (see ExerciseLayout.h), and whose search from its
+// start does what level asks. The seed starts the generator's numbers, boards
+// are proposed from them in turn and the first that meets everything is kept,
+// so the same arguments give the same board on every machine and build.
+// nullopt when nodeCount is outside the level's MinNodes..MaxExerciseNodes,
+// or, never seen in the tests, when no proposal within the limit met the level.
 std::optional<TExercise> MakeExercise(std::uint64_t seed, TExerciseLevel level, int nodeCount);
