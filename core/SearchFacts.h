@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the route search does on a board, counted from its step trace, for judging an exercise.
+// What the route search does on a board, counted as it runs, for judging an exercise.
 #pragma once
 
 #include "disktrat.h"

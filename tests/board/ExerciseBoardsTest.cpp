@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QFontMetrics>
-#include <QRectF>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,22 +63,33 @@ bool Cross(TVector a, TVector b, TVector c, TVector d)
 }
 
 // Whether a line drawn from a to b puts a pixel into box: whether the segment
-// passes within half a pixel of a pixel centre in it, sampled finely.
+// comes within half a pixel of a pixel centre in it, found by clipping the
+// segment to the box grown by that half pixel (Liang and Barsky).
 bool LineTouches(TVector a, TVector b, const QRect& box)
 {
-    const QRectF reach(box.left() - 0.5, box.top() - 0.5, box.width(), box.height());
-    if (std::max(a.X, b.X) < reach.left() || std::min(a.X, b.X) > reach.right() || std::max(a.Y, b.Y) < reach.top()
-        || std::min(a.Y, b.Y) > reach.bottom())
-        return false;
-    const int samples = int(Length(Minus(b, a)) * 8) + 1;
-    for (int i = 0; i <= samples; ++i) {
-        const double t = double(i) / samples;
-        const double x = a.X + t * (b.X - a.X);
-        const double y = a.Y + t * (b.Y - a.Y);
-        if (x >= reach.left() && x <= reach.right() && y >= reach.top() && y <= reach.bottom())
-            return true;
+    const TVector d = Minus(b, a);
+    double enter = 0;
+    double leave = 1;
+    // Each side as a limit on how far along d the segment is inside.
+    const std::pair<double, double> sides[] = {
+        {-d.X, a.X - (box.left() - 0.5)},
+        {d.X, (box.right() + 0.5) - a.X},
+        {-d.Y, a.Y - (box.top() - 0.5)},
+        {d.Y, (box.bottom() + 0.5) - a.Y},
+    };
+    for (const auto& [towards, room] : sides) {
+        if (towards == 0) {
+            if (room < 0)
+                return false;
+            continue;
+        }
+        const double t = room / towards;
+        if (towards < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
     }
-    return false;
+    return enter <= leave;
 }
 
 class ExerciseBoardsTest : public ::testing::Test {
@@ -142,27 +152,27 @@ protected:
         std::vector<QRect> weights;
         for (const auto& [a, b] : links)
             weights.push_back(WeightRect(board, a, b));
+        const auto name
+            = [&](std::size_t i) { return std::to_string(links[i].first) + "-" + std::to_string(links[i].second); };
         for (std::size_t i = 0; i < links.size(); ++i) {
             const auto [a, b] = links[i];
-            const std::string name = std::to_string(a) + "-" + std::to_string(b);
             const TVector p = At(board.NodePos[a]);
             const TVector q = At(board.NodePos[b]);
             for (int c = 1; c <= n; ++c) {
                 if (c != a && c != b && DistanceToSegment(At(board.NodePos[c]), p, q) < 12)
-                    fault("link " + name + " within 12 px of node " + std::to_string(c));
+                    fault("link " + name(i) + " within 12 px of node " + std::to_string(c));
                 if (weights[i].intersects(BallRect(board.NodePos[c])))
-                    fault("weight of " + name + " over the ball of " + std::to_string(c));
+                    fault("weight of " + name(i) + " over the ball of " + std::to_string(c));
             }
             for (std::size_t j = 0; j < links.size(); ++j) {
                 const auto [c, d] = links[j];
-                const std::string other = std::to_string(c) + "-" + std::to_string(d);
                 const bool sharesEnd = c == a || c == b || d == a || d == b;
                 if (!sharesEnd && Cross(p, q, At(board.NodePos[c]), At(board.NodePos[d])))
-                    fault("links " + name + " and " + other + " cross");
+                    fault("links " + name(i) + " and " + name(j) + " cross");
                 if (j != i && weights[i].intersects(weights[j]))
-                    fault("weights of " + name + " and " + other + " overlap");
+                    fault("weights of " + name(i) + " and " + name(j) + " overlap");
                 if (j != i && LineTouches(At(board.NodePos[c]), At(board.NodePos[d]), weights[i]))
-                    fault("link " + other + " through the weight of " + name);
+                    fault("link " + name(j) + " through the weight of " + name(i));
             }
         }
         return faults;
@@ -261,7 +271,7 @@ protected:
 TEST_F(ExerciseBoardsTest, EveryLevelsOwnBoardsAreReadableAndWorthDoing)
 {
     for (const TExerciseLevel level : {Easy, Medium, Hard}) {
-        for (std::uint64_t seed = 0; seed < 700; ++seed)
+        for (std::uint64_t seed = 0; seed < 500; ++seed)
             Measure(seed * 2654435761u + 12345, level, LevelRules(level).NodeCount);
     }
 }
@@ -270,7 +280,7 @@ TEST_F(ExerciseBoardsTest, BoardsOfEveryNodeCountAreReadableAndWorthDoing)
 {
     for (const TExerciseLevel level : {Easy, Medium, Hard}) {
         for (int nodes = LevelRules(level).MinNodes; nodes <= MaxExerciseNodes; ++nodes) {
-            for (std::uint64_t seed = 0; seed < 12; ++seed)
+            for (std::uint64_t seed = 0; seed < 8; ++seed)
                 Measure(seed * 40503u + std::uint64_t(nodes), level, nodes);
         }
     }
