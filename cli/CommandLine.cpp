@@ -39,10 +39,6 @@ void AddOptions(QCommandLineParser& parser)
                                  QStringLiteral("[ARCHIVO]"));
 }
 
-QString LongName(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().constLast(); }
-
-QString MissingValue(const QString& option) { return QStringLiteral("falta el valor de %1").arg(option); }
-
 bool TakesValue(const QString& name)
 {
     for (const QCommandLineOption* option : {&FromOption, &ToOption, &PictureOption}) {
@@ -127,6 +123,10 @@ std::optional<TCommandRequest> ExerciseRun(const QCommandLineParser& parser, con
 }
 
 }  // namespace
+
+QString LongName(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().constLast(); }
+
+QString MissingValue(const QString& option) { return QStringLiteral("falta el valor de %1").arg(option); }
 
 std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QString& error)
 {

@@ -5,6 +5,7 @@
 #include "ExerciseCommand.h"
 #include "disktrat.h"
 
+#include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
 
@@ -34,3 +35,8 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
 
 // What --help prints.
 QString CommandLineHelp();
+
+// "--name" for an option, by its long name.
+QString LongName(const QCommandLineOption& option);
+// The fault of an option, named as typed, given without its value.
+QString MissingValue(const QString& option);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExerciseCommand.h"
 
+#include "CommandLine.h"
 #include "GraphMLWriter.h"
 #include "HeadlessRun.h"
 
@@ -28,8 +29,6 @@ const QCommandLineOption NodesOption(QStringLiteral("nodes"),
                                                     "dificil desde 5); con más nodos que los del nivel, los pesos de "
                                                     "facil y media llegan más arriba."),
                                      QStringLiteral("N"));
-
-QString LongName(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().constFirst(); }
 
 // Digits only: the number readers would not take a sign or blanks from.
 std::optional<std::uint64_t> WholeNumber(const QString& text)
@@ -64,7 +63,7 @@ bool ReadExerciseOptions(const QCommandLineParser& parser, std::optional<TExerci
         if (!parser.isSet(ExerciseOption))
             error = QStringLiteral("%1 solo vale con --exercise").arg(LongName(*option));
         else if (parser.value(*option).isEmpty())
-            error = QStringLiteral("falta el valor de %1").arg(LongName(*option));
+            error = MissingValue(LongName(*option));
         else
             continue;
         return false;
@@ -108,7 +107,7 @@ bool ReadExerciseOptions(const QCommandLineParser& parser, std::optional<TExerci
 
 int WriteExercise(const TExerciseRequest& request, const QString& fileName, QTextStream& out, QTextStream& err)
 {
-    const std::uint64_t seed = request.Seed.value_or(PickExerciseSeed());
+    const std::uint64_t seed = request.Seed ? *request.Seed : PickExerciseSeed();
     const std::optional<TExercise> exercise = MakeExercise(seed, request.Level, request.Nodes);
     if (!exercise)
         return ReportFault(err, QStringLiteral("la semilla %1 no dio ningún ejercicio; pruebe con otra").arg(seed));
