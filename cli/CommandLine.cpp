@@ -37,15 +37,12 @@ void AddOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(QStringLiteral("Dibuja un grafo con pesos y busca la ruta más corta."));
     parser.addOptions(
         {HelpOption, VersionOption, RouteOption, TraceOption, CheckOption, FromOption, ToOption, PictureOption});
+    AddExerciseOptions(parser);
     parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
                                  QStringLiteral("El grafo, en GraphML. Sin --route, --trace, --check ni "
-                                                "--picture se abre en la ventana."),
+                                                "--picture se abre en la ventana; con --exercise, se escribe."),
                                  QStringLiteral("[ARCHIVO]"));
 }
-
-QString LongName(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().constLast(); }
-
-QString MissingValue(const QString& option) { return QStringLiteral("falta el valor de %1").arg(option); }
 
 bool TakesValue(const QString& name)
 {
@@ -53,7 +50,7 @@ bool TakesValue(const QString& name)
         if (option->names().contains(name))
             return true;
     }
-    return false;
+    return IsExerciseValueOption(name);
 }
 
 // The parser drops the dashes; a name of more than one letter always had two.
@@ -107,7 +104,37 @@ std::optional<int> NodeNumber(const QCommandLineParser& parser, const QCommandLi
     return std::nullopt;
 }
 
+// A new exercise is a run of its own, written to the one file named.
+std::optional<TCommandRequest> ExerciseRun(const QCommandLineParser& parser, const TExerciseRequest& exercise,
+                                           QString& error)
+{
+    for (const QCommandLineOption* other : {&RouteOption, &TraceOption, &PictureOption, &FromOption, &ToOption}) {
+        if (parser.isSet(*other)) {
+            error = QStringLiteral("--exercise no se combina con %1").arg(LongName(*other));
+            return std::nullopt;
+        }
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        error = QStringLiteral("falta el archivo donde escribir el ejercicio");
+        return std::nullopt;
+    }
+    if (files.size() > 1) {
+        error = QStringLiteral("sobra «%1»: el ejercicio se escribe en un solo archivo").arg(files.at(1));
+        return std::nullopt;
+    }
+    TCommandRequest request;
+    request.Mode = TCommandRequest::TMode::Headless;
+    request.File = files.constFirst();
+    request.Exercise = exercise;
+    return request;
+}
+
 }  // namespace
+
+QString LongName(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().constLast(); }
+
+QString MissingValue(const QString& option) { return QStringLiteral("falta el valor de %1").arg(option); }
 
 std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QString& error)
 {
@@ -127,6 +154,12 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
         request.Mode = TCommandRequest::TMode::Version;
         return request;
     }
+
+    std::optional<TExerciseRequest> exercise;
+    if (!ReadExerciseOptions(parser, exercise, error))
+        return std::nullopt;
+    if (exercise)
+        return ExerciseRun(parser, *exercise, error);
 
     // The table is a run of its own: it has no route listing or picture to go with.
     for (const QCommandLineOption* other : {&RouteOption, &PictureOption}) {

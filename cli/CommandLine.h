@@ -2,8 +2,10 @@
 // What the command line asks for, read from the program's arguments.
 #pragma once
 
+#include "ExerciseCommand.h"
 #include "disktrat.h"
 
+#include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,7 @@ struct TCommandRequest {
     QString Picture;  // where to write the board picture; empty when not asked
     bool Trace = false;  // the search's steps as a table; never with Route or Picture
     QString Check{};  // the table to grade; empty when not asked; never with Route, Trace, Picture or To
+    std::optional<TExerciseRequest> Exercise = std::nullopt;  // a new exercise written to File; alone
 
     friend bool operator==(const TCommandRequest&, const TCommandRequest&) = default;
 };
@@ -33,3 +36,8 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
 
 // What --help prints.
 QString CommandLineHelp();
+
+// "--name" for an option, by its long name.
+QString LongName(const QCommandLineOption& option);
+// The fault of an option, named as typed, given without its value.
+QString MissingValue(const QString& option);

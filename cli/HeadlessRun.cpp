@@ -72,6 +72,9 @@ int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& e
         return ExitDone;
     }
 
+    if (request.Exercise)
+        return WriteExercise(*request.Exercise, request.File, out, err);
+
     TGraphFileError fileError;
     const std::optional<TBoardStory> story = ReadGraphFile(request.File, fileError);
     if (!story)

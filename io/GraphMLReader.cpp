@@ -240,7 +240,9 @@ std::optional<TBoardStory> ReadGraphML(QIODevice& device, const QString& fileNam
     const QString tooBig = QStringLiteral("el archivo es demasiado grande");
     if (!device.isSequential() && device.size() - device.pos() > MaxFileBytes)
         return refuse(0, tooBig);
-    const QByteArray bytes = device.read(MaxFileBytes + 1);
+    // A device that knows its size is read for that much, not into a buffer
+    // as large as the limit, allocated and freed at every read.
+    const QByteArray bytes = device.read(device.isSequential() ? MaxFileBytes + 1 : device.size() - device.pos());
     if (bytes.size() > MaxFileBytes)
         return refuse(0, tooBig);
 

@@ -23,6 +23,7 @@ class QMenu;
 class QToolButton;
 class QUndoStack;
 class TBoardView;
+class TExerciseDialog;
 class TForm2;
 class TForm3;
 class TPracticeWindow;
@@ -66,6 +67,7 @@ public:
     QUndoStack* UndoStack = nullptr;
 
     // Commands of the context menus and their shortcuts.
+    QAction* actNewExercise = nullptr;
     QAction* actOpenGraph = nullptr;
     QAction* actSaveGraph = nullptr;
     QAction* actSaveGraphAs = nullptr;
@@ -77,6 +79,7 @@ public:
     // Made when first asked for.
     TStepWindow* StepWindow = nullptr;
     TPracticeWindow* PracticeWindow = nullptr;
+    TExerciseDialog* ExerciseDialog = nullptr;
 
     // Controls, named after their role on the window.
     QFrame* Panel1 = nullptr;
@@ -176,6 +179,9 @@ private:
     void ShowPracticeWindow();
     void ShowPracticeMarks();
     bool Practising() const;
+
+    // A new exercise in place of the board, as an undoable change.
+    void NewExercise();
 
     // Graph files.
     void OpenGraph();

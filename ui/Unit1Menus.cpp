@@ -25,6 +25,8 @@ QAction* CommandAction(QWidget* window, const char* name, const QString& text, c
 void TForm1::CreateActions()
 {
     UndoStack = new QUndoStack(this);
+    actNewExercise = CommandAction(this, "actNewExercise", QStringLiteral("Nuevo ejercicio…"),
+                                   {QKeySequence(Qt::CTRL | Qt::Key_E)});
     actOpenGraph = CommandAction(this, "actOpenGraph", QStringLiteral("Abrir grafo…"), {QKeySequence::Open});
     actSaveGraph = CommandAction(this, "actSaveGraph", QStringLiteral("Guardar grafo"), {QKeySequence::Save});
     actSaveGraphAs = CommandAction(this, "actSaveGraphAs", QStringLiteral("Guardar grafo como…"),
@@ -41,6 +43,7 @@ void TForm1::CreateActions()
     actUndo->setEnabled(false);
     actRedo->setEnabled(false);
 
+    connect(actNewExercise, &QAction::triggered, this, &TForm1::NewExercise);
     connect(actOpenGraph, &QAction::triggered, this, &TForm1::OpenGraph);
     connect(actSaveGraph, &QAction::triggered, this, &TForm1::SaveGraph);
     connect(actSaveGraphAs, &QAction::triggered, this, &TForm1::SaveGraphAs);
@@ -70,6 +73,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     const QPoint onBoard = Image->mapFrom(this, event->pos());
     if (Image->rect().contains(onBoard))
         AddBoardItems(menu, {onBoard.x(), onBoard.y()});
+    menu.addAction(actNewExercise);
     menu.addAction(actOpenGraph);
     menu.addAction(actSaveGraph);
     menu.addAction(actSaveGraphAs);

@@ -15,6 +15,7 @@ void TForm1::ShowPracticeWindow()
     if (PracticeWindow == nullptr) {
         PracticeWindow = new TPracticeWindow(Model, this);
         connect(PracticeWindow, &TPracticeWindow::MarksChanged, this, &TForm1::ShowPracticeMarks);
+        connect(PracticeWindow, &TPracticeWindow::NewExerciseRequested, this, &TForm1::NewExercise);
         OpenBeside(*PracticeWindow);
     }
     PracticeWindow->Restart();

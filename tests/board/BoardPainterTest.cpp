@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardPainter.h"
+#include "BoardGeometry.h"
 #include "BoardImages.h"
 #include "PixelArt.h"
 
@@ -133,6 +134,52 @@ TEST_F(BoardPainterTest, MidpointTruncates)
     AddNodes({{51, 51}, {100, 100}});
     model.SetLink(1, 2, 3);
     EXPECT_EQ(painter.PaintWeight(1, 2).topLeft(), QPoint(75, 75));
+}
+
+// Exercises are laid out by these boxes, without fonts or pictures, so what
+// the painter touches must stay inside them.
+TEST_F(BoardPainterTest, WeightsAndBallsStayInsideTheirBoxes)
+{
+    const auto painted = [this] {
+        QRect touched;
+        for (int y = 0; y < board.Height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(board.Image().constScanLine(y));
+            for (int x = 0; x < board.Width(); ++x) {
+                if ((row[x] | 0xff000000u) != BoardColours::RouteBlue)
+                    touched |= QRect(x, y, 1, 1);
+            }
+        }
+        return touched;
+    };
+    const auto asRect
+        = [](const TBox& box) { return QRect(QPoint(box.Left, box.Top), QPoint(box.Right - 1, box.Bottom - 1)); };
+
+    const TPoint a{40, 50};
+    const TPoint b{201, 171};
+    AddNodes({a, b});
+    std::vector<std::int32_t> weights{100, 444, 999, 1000, 4444, 9999};
+    for (std::int32_t w = 0; w < 100; ++w)
+        weights.push_back(w);
+    for (const std::int32_t weight : weights) {
+        SCOPED_TRACE(weight);
+        board.Image().fill(BoardColours::RouteBlue);
+        model.SetLink(1, 2, weight);
+        const QRect box = asRect(WeightBox(a, b, weight));
+        EXPECT_TRUE(box.contains(painter.PaintWeight(1, 2))) << "the rectangle it reports";
+        const QRect touched = painted();
+        EXPECT_TRUE(box.contains(touched)) << "the pixels it paints";
+        EXPECT_EQ(touched.topLeft(), box.topLeft());
+    }
+
+    for (int n = 3; n <= MaxNodes; ++n)
+        model.AddNode({160, 160});
+    for (const int n : {1, 9, 10, 11, 19, 20, 30}) {
+        SCOPED_TRACE(testing::Message() << "node " << n);
+        board.Image().fill(BoardColours::RouteBlue);
+        const QRect box = asRect(BallBox(model.NodePos[n]));
+        EXPECT_TRUE(box.contains(painter.StampNode(n, ball)));
+        EXPECT_EQ(painted(), box) << "a ball fills its box but for the corners";
+    }
 }
 
 TEST_F(BoardPainterTest, RubberBandLeavesThePictureAsItWas)

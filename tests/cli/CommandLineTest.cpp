@@ -6,6 +6,7 @@
 namespace {
 
 using TMode = TCommandRequest::TMode;
+using enum TExerciseLevel;
 
 QStringList Arguments(std::initializer_list<const char*> given)
 {
@@ -51,6 +52,19 @@ TEST(CommandLine, ReadsWhatIsAsked)
         {"help wins over the rest", {"--route", "--help"}, {TMode::Help, "", false, NoNode, NoNode, ""}},
         {"short help", {"-h"}, {TMode::Help, "", false, NoNode, NoNode, ""}},
         {"version", {"--version", "g.graphml"}, {TMode::Version, "", false, NoNode, NoNode, ""}},
+        {"exercise of the first level",
+         {"--exercise", "e.graphml"},
+         {TMode::Headless, "e.graphml", false, NoNode, NoNode, "", false, {}, TExerciseRequest{{}, Easy, 5}}},
+        {"exercise from a seed",
+         {"--exercise", "--seed", "42", "--level", "media", "e.graphml"},
+         {TMode::Headless, "e.graphml", false, NoNode, NoNode, "", false, {}, TExerciseRequest{42, Medium, 7}}},
+        {"exercise of every option",
+         {"e.graphml", "--level=dificil", "--nodes", "30", "--seed=18446744073709551615", "--exercise"},
+         {TMode::Headless, "e.graphml", false, NoNode, NoNode, "", false, {},
+          TExerciseRequest{18446744073709551615u, Hard, 30}}},
+        {"exercise, the level with its accent, few nodes",
+         {"--exercise", "--level", "fácil", "--nodes", "3", "--seed", "0", "e.graphml"},
+         {TMode::Headless, "e.graphml", false, NoNode, NoNode, "", false, {}, TExerciseRequest{0, Easy, 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +86,7 @@ TEST(CommandLine, SaysWhatIsWrong)
         {"unknown long option", {"--route", "--x", "g.graphml"}, "opción desconocida: --x"},
         {"unknown short option", {"-q", "g.graphml"}, "opción desconocida: -q"},
         {"unknown among short ones", {"-hq"}, "opción desconocida: -q"},
-        {"unknown before a missing value", {"--nodes", "--route", "--from"}, "opción desconocida: --nodes"},
+        {"unknown before a missing value", {"--nudos", "--route", "--from"}, "opción desconocida: --nudos"},
         {"value missing at the end", {"g.graphml", "--route", "--to"}, "falta el valor de --to"},
         {"empty value", {"--picture=", "g.graphml"}, "falta el valor de --picture"},
         {"flag given a value", {"--from=1", "--route=3", "g.graphml"}, "--route no lleva valor"},
@@ -99,6 +113,40 @@ TEST(CommandLine, SaysWhatIsWrong)
         {"route without a file", {"--route"}, "falta el archivo del grafo"},
         {"picture without a file", {"--picture", "b.bmp"}, "falta el archivo del grafo"},
         {"two files", {"a.graphml", "b.graphml"}, "sobra «b.graphml»: se abre un solo archivo"},
+        {"seed not a number",
+         {"--exercise", "--seed", "tres", "e.graphml"},
+         "--seed tres no es una semilla: un número entero de 0 a 18446744073709551615"},
+        {"seed below 0",
+         {"--exercise", "--seed=-1", "e.graphml"},
+         "--seed -1 no es una semilla: un número entero de 0 a 18446744073709551615"},
+        {"seed past 64 bits",
+         {"--exercise", "--seed", "18446744073709551616", "e.graphml"},
+         "--seed 18446744073709551616 no es una semilla: un número entero de 0 a 18446744073709551615"},
+        {"unknown level",
+         {"--exercise", "--level", "experto", "e.graphml"},
+         "--level experto no es un nivel: facil, media o dificil"},
+        {"too few nodes for the level",
+         {"--exercise", "--level", "dificil", "--nodes", "4", "e.graphml"},
+         "--nodes 4 no vale para el nivel dificil: de 5 a 30 nodos"},
+        {"more nodes than the board holds",
+         {"--exercise", "--nodes", "31", "e.graphml"},
+         "--nodes 31 no vale para el nivel facil: de 3 a 30 nodos"},
+        {"nodes not a number",
+         {"--exercise", "--nodes", "+7", "e.graphml"},
+         "--nodes +7 no vale para el nivel facil: de 3 a 30 nodos"},
+        {"seed without an exercise", {"--seed", "4", "g.graphml"}, "--seed solo vale con --exercise"},
+        {"level without an exercise", {"--route", "--level", "media", "g.graphml"}, "--level solo vale con --exercise"},
+        {"empty seed", {"--exercise", "--seed=", "e.graphml"}, "falta el valor de --seed"},
+        {"exercise given a value", {"--exercise=1", "e.graphml"}, "--exercise no lleva valor"},
+        {"exercise with a route", {"--exercise", "--route", "e.graphml"}, "--exercise no se combina con --route"},
+        {"exercise with a picture",
+         {"--picture=b.bmp", "--exercise", "e.graphml"},
+         "--exercise no se combina con --picture"},
+        {"exercise from a node", {"--exercise", "--from", "2", "e.graphml"}, "--exercise no se combina con --from"},
+        {"exercise without a file", {"--exercise", "--seed", "5"}, "falta el archivo donde escribir el ejercicio"},
+        {"exercise into two files",
+         {"--exercise", "a.graphml", "b.graphml"},
+         "sobra «b.graphml»: el ejercicio se escribe en un solo archivo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

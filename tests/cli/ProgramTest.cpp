@@ -2,12 +2,15 @@
 // The real program run from the command line with no display at all.
 #include "BmpHeader.h"
 #include "BoardRecomposer.h"
+#include "Exercise.h"
 #include "GraphMLReader.h"
 #include "ProgramRun.h"
+#include "StoryPrinter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -217,6 +220,12 @@ TEST_F(ProgramTest, RefusesWhatItCannotDo)
         {"picture into a missing folder",
          {QStringLiteral("--picture"), folder.filePath(QStringLiteral("no/b.bmp")), diamond},
          {QStringLiteral("nodalia: no se pudo guardar la imagen en")}},
+        {"exercise of no level",
+         {QStringLiteral("--exercise"), QStringLiteral("--level"), QStringLiteral("facilisima"), diamond},
+         {QStringLiteral("nodalia: --level facilisima no es un nivel: facil, media o dificil\n")}},
+        {"exercise into a missing folder",
+         {QStringLiteral("--exercise"), folder.filePath(QStringLiteral("no/e.graphml"))},
+         {QStringLiteral("nodalia: «"), QStringLiteral("no se pudo escribir el archivo")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,6 +234,54 @@ TEST_F(ProgramTest, RefusesWhatItCannotDo)
         EXPECT_EQ(run.Out, QString());
         for (const QString& part : c.said)
             EXPECT_TRUE(run.Err.contains(part)) << run.Err.toStdString() << " lacks " << part.toStdString();
+    }
+}
+
+// The board written is the one the seed gives; without --seed the one of
+// the seed it says.
+TEST_F(ProgramTest, WritesAnExerciseAndSaysItsSeed)
+{
+    const QString file = folder.filePath(QStringLiteral("ejercicio.graphml"));
+    struct Case {
+        const char* name;
+        QStringList options;
+        std::optional<std::uint64_t> seed;
+        TExerciseLevel level;
+        int nodes;
+    };
+    const Case cases[] = {
+        {"given seed, media",
+         {QStringLiteral("--seed"), QStringLiteral("77"), QStringLiteral("--level"), QStringLiteral("media")},
+         77,
+         TExerciseLevel::Medium,
+         7},
+        {"every option",
+         {QStringLiteral("--level=dificil"), QStringLiteral("--nodes=30"),
+          QStringLiteral("--seed=18446744073709551615")},
+         18446744073709551615u,
+         TExerciseLevel::Hard,
+         30},
+        {"seed picked", {}, std::nullopt, TExerciseLevel::Easy, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        const TRun run = Run(QStringList{QStringLiteral("--exercise"), file} + c.options);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Err, QString());
+        const QRegularExpressionMatch said = QRegularExpression(QStringLiteral("^Semilla: ([0-9]+)\n$")).match(run.Out);
+        ASSERT_TRUE(said.hasMatch()) << run.Out.toStdString();
+        const std::uint64_t seed = said.captured(1).toULongLong();
+        if (c.seed) {
+            EXPECT_EQ(seed, *c.seed);
+        } else {
+            EXPECT_GE(seed, 1u);
+            EXPECT_LE(seed, MaxPickedSeed) << "short enough to read out";
+        }
+        TGraphFileError error;
+        const std::optional<TBoardStory> story = ReadGraphFile(file, error);
+        ASSERT_TRUE(story) << error.Text().toStdString();
+        EXPECT_EQ(*story, MakeExercise(seed, c.level, c.nodes)->Story);
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracticeWindow.h"
+#include "ExerciseDialog.h"
 #include "MainWindowFixture.h"
 #include "StepWindow.h"
 #include "TestGraphs.h"
@@ -318,17 +319,19 @@ TEST_F(PracticeWindowTest, NeitherTheStepWindowNorTheToolsWhilePractising)
     EXPECT_EQ(form1.Model.NodeCount, 7) << "with the practice closed, the tool places nodes again";
 }
 
-TEST_F(PracticeWindowTest, NuevoEjercicioAsksWhoeverListens)
+TEST_F(PracticeWindowTest, NuevoEjercicioPutsANewExerciseOnTheBoard)
 {
     OpenBoard(LessonGraphML);
     TPracticeWindow& window = Open();
-    EXPECT_FALSE(window.NewExercise->isEnabled()) << "nothing to open another board with";
-    QSignalSpy asked(&window, &TPracticeWindow::NewExerciseRequested);
-    window.hide();
-    Open();
     ASSERT_TRUE(window.NewExercise->isEnabled());
+    OnNextModal([](QWidget* dialog) {
+        EXPECT_NE(qobject_cast<TExerciseDialog*>(dialog), nullptr);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
     Click(window.NewExercise);
-    EXPECT_EQ(asked.count(), 1);
+    ASSERT_TRUE(ModalWasAnswered());
+    EXPECT_EQ(form1.Model.NodeCount, 5) << "the first level's exercise";
+    EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta"));
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExerciseCommand.h"
+
+#include "CommandLine.h"
+#include "GraphMLWriter.h"
+#include "HeadlessRun.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+
+const QCommandLineOption ExerciseOption(QStringLiteral("exercise"),
+                                        QStringLiteral("Escribe en ARCHIVO un ejercicio nuevo, con su inicio y su "
+                                                       "fin, sin abrir la ventana, y muestra su semilla."));
+const QCommandLineOption SeedOption(QStringLiteral("seed"),
+                                    QStringLiteral("Con --exercise, la semilla: la misma semilla, el mismo nivel y "
+                                                   "los mismos nodos dan siempre el mismo tablero. Sin ella se elige "
+                                                   "una al azar."),
+                                    QStringLiteral("S"));
+const QCommandLineOption LevelOption(QStringLiteral("level"),
+                                     QStringLiteral("Con --exercise, el nivel: facil (5 nodos, pesos de 1 a 9), "
+                                                    "media (7 nodos, de 1 a 20) o dificil (9 nodos, de 1 a 30). Sin "
+                                                    "él, facil."),
+                                     QStringLiteral("NIVEL"));
+const QCommandLineOption NodesOption(QStringLiteral("nodes"),
+                                     QStringLiteral("Con --exercise, cuántos nodos, de 3 a 30 (media desde 4, "
+                                                    "dificil desde 5); con más nodos que los del nivel, los pesos de "
+                                                    "facil y media llegan más arriba."),
+                                     QStringLiteral("N"));
+
+// Digits only: the number readers would not take a sign or blanks from.
+std::optional<std::uint64_t> WholeNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,20}$"));
+    bool isNumber = false;
+    const std::uint64_t n = text.toULongLong(&isNumber);
+    if (!digits.match(text).hasMatch() || !isNumber)
+        return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+void AddExerciseOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({ExerciseOption, SeedOption, LevelOption, NodesOption});
+}
+
+bool IsExerciseValueOption(const QString& option)
+{
+    return SeedOption.names().contains(option) || LevelOption.names().contains(option)
+           || NodesOption.names().contains(option);
+}
+
+bool ReadExerciseOptions(const QCommandLineParser& parser, std::optional<TExerciseRequest>& exercise, QString& error)
+{
+    exercise.reset();
+    for (const QCommandLineOption* option : {&SeedOption, &LevelOption, &NodesOption}) {
+        if (!parser.isSet(*option))
+            continue;
+        if (!parser.isSet(ExerciseOption))
+            error = QStringLiteral("%1 solo vale con --exercise").arg(LongName(*option));
+        else if (parser.value(*option).isEmpty())
+            error = MissingValue(LongName(*option));
+        else
+            continue;
+        return false;
+    }
+    if (!parser.isSet(ExerciseOption))
+        return true;
+
+    TExerciseRequest request;
+    if (parser.isSet(SeedOption)) {
+        request.Seed = WholeNumber(parser.value(SeedOption));
+        if (!request.Seed) {
+            // One arg() call for all, so a value holding "%2" stays as it is.
+            error = QStringLiteral("--seed %1 no es una semilla: un número entero de 0 a %2")
+                        .arg(parser.value(SeedOption), QString::number(std::numeric_limits<std::uint64_t>::max()));
+            return false;
+        }
+    }
+    if (parser.isSet(LevelOption)) {
+        const std::optional<TExerciseLevel> level = ParseExerciseLevel(parser.value(LevelOption).toStdString());
+        if (!level) {
+            error = QStringLiteral("--level %1 no es un nivel: facil, media o dificil").arg(parser.value(LevelOption));
+            return false;
+        }
+        request.Level = *level;
+    }
+    const TLevelRules& rules = LevelRules(request.Level);
+    request.Nodes = rules.NodeCount;
+    if (parser.isSet(NodesOption)) {
+        const std::optional<std::uint64_t> nodes = WholeNumber(parser.value(NodesOption));
+        if (!nodes || *nodes < std::uint64_t(rules.MinNodes) || *nodes > std::uint64_t(MaxExerciseNodes)) {
+            error = QStringLiteral("--nodes %1 no vale para el nivel %2: de %3 a %4 nodos")
+                        .arg(parser.value(NodesOption), QString::fromUtf8(rules.Name.data(), rules.Name.size()),
+                             QString::number(rules.MinNodes), QString::number(MaxExerciseNodes));
+            return false;
+        }
+        request.Nodes = int(*nodes);
+    }
+    exercise = request;
+    return true;
+}
+
+int WriteExercise(const TExerciseRequest& request, const QString& fileName, QTextStream& out, QTextStream& err)
+{
+    const std::uint64_t seed = request.Seed ? *request.Seed : PickExerciseSeed();
+    const std::optional<TExercise> exercise = MakeExercise(seed, request.Level, request.Nodes);
+    if (!exercise)
+        return ReportFault(err, QStringLiteral("la semilla %1 no dio ningún ejercicio; pruebe con otra").arg(seed));
+    TBoardModel board;
+    board.Replay(exercise->Story);
+    if (const auto failure = SaveGraphFile(board, fileName))
+        return ReportFault(err, failure->Text());
+    out << "Semilla: " << seed << '\n';
+    return ExitDone;
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line's --exercise: its options, and the run that writes a new exercise to a file.
+#pragma once
+
+#include "Exercise.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QTextStream>
+
+#include <cstdint>
+#include <optional>
+
+// An exercise asked for on the command line. Nodes is always given, the
+// level's own count when --nodes was not, and suits the level.
+struct TExerciseRequest {
+    std::optional<std::uint64_t> Seed;  // nullopt: picked when run
+    TExerciseLevel Level = TExerciseLevel::Easy;
+    int Nodes = 0;
+
+    friend bool operator==(const TExerciseRequest&, const TExerciseRequest&) = default;
+};
+
+// --exercise, --seed, --level and --nodes.
+void AddExerciseOptions(QCommandLineParser& parser);
+// Whether option (its name without dashes) is one of them that takes a value.
+bool IsExerciseValueOption(const QString& option);
+
+// The exercise the parsed arguments ask for into exercise, nullopt without
+// --exercise. False, and error set, when an option's value is no good or an
+// option of --exercise comes without it.
+bool ReadExerciseOptions(const QCommandLineParser& parser, std::optional<TExerciseRequest>& exercise, QString& error);
+
+// Writes the exercise to fileName as a graph file and says its seed on out;
+// a file that cannot be written goes to err. Gives the exit status.
+int WriteExercise(const TExerciseRequest& request, const QString& fileName, QTextStream& out, QTextStream& err);

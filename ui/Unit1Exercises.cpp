@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's new exercise: asked for in its own dialog, put on the board in place of what was there.
+#include "ExerciseDialog.h"
+#include "Unit1.h"
+
+#include <QMessageBox>
+
+void TForm1::NewExercise()
+{
+    EndDrag();
+    if (ExerciseDialog == nullptr)
+        ExerciseDialog = new TExerciseDialog(this);
+    CenterOnMain(*ExerciseDialog);
+    if (ExerciseDialog->exec() != QDialog::Accepted)
+        return;
+    const std::uint64_t seed = ExerciseDialog->Seed();
+    const std::optional<TExercise> exercise = MakeExercise(seed, ExerciseDialog->Level(), ExerciseDialog->Nodes());
+    if (!exercise) {
+        QMessageBox::critical(this, QStringLiteral("Nodalia"),
+                              QStringLiteral("La semilla %1 no dio ningún ejercicio; pruebe con otra.").arg(seed));
+        return;
+    }
+    // Like opening a file: one step to undo, and the board belongs to no file.
+    Perform(QStringLiteral("Nuevo ejercicio, semilla %1").arg(seed), {exercise->Story, QString()});
+}
