@@ -144,7 +144,7 @@ bool TGraphMLParser::ReadKey()
 
 bool TGraphMLParser::ReadGraph()
 {
-    Graph.emplace();
+    Graph = TElement{};
     Graph->Line = Xml.lineNumber();
     // Each child read whole goes into Order, as the last of its kind so far.
     const auto keep = [this](TItem::TKind kind, std::size_t count) {
