@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -324,8 +323,6 @@ std::optional<TStepMarks> TPracticeWindow::Marks() const
 void TPracticeWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Another board comes from whoever listens; with no one, the button waits.
-    NewExercise->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&TPracticeWindow::NewExerciseRequested)));
     if (!RowEditors.empty())
         RowEditors.front()->setFocus();
     else

@@ -5,11 +5,11 @@
 #include "Exercise.h"
 #include "GraphMLReader.h"
 #include "ProgramRun.h"
+#include "SmallVolume.h"
 #include "StoryPrinter.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -349,39 +349,6 @@ TEST_F(ProgramTest, WithoutADisplaySaysSoAndWhatWorksWithoutOne)
         EXPECT_FALSE(run.Err.contains(QStringLiteral("platform plugin"))) << run.Err.toStdString();
     }
 }
-
-// A file system of its own for the test, so that it can be filled or made
-// read-only; mounting needs the rights of root.
-class SmallVolume {
-public:
-    explicit SmallVolume(const QString& where)
-        : path(where)
-    {
-        QDir().mkpath(path);
-        mounted = QProcess::execute(QStringLiteral("mount"),
-                                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                     QStringLiteral("size=64k"), QStringLiteral("tmpfs"), path})
-                  == 0;
-    }
-    ~SmallVolume()
-    {
-        if (mounted)
-            QProcess::execute(QStringLiteral("umount"), {path});
-    }
-    SmallVolume(const SmallVolume&) = delete;
-    SmallVolume& operator=(const SmallVolume&) = delete;
-
-    bool Mounted() const { return mounted; }
-    bool MakeReadOnly() const
-    {
-        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), path})
-               == 0;
-    }
-
-private:
-    QString path;
-    bool mounted = false;
-};
 
 TEST_F(ProgramTest, SaveFailuresNameTheirCauseAndKeepTheOldFile)
 {

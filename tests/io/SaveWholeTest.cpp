@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveWhole.h"
+#include "SmallVolume.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -68,10 +68,8 @@ TEST(SaveWholeTest, ASmallFileOnAFullDiskFailsAndLeavesTheOldOne)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may mount a volume";
     QTemporaryDir folder;
-    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"),
-                                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                 QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder.path()}),
-              0);
+    const SmallVolume volume(folder.path());
+    ASSERT_TRUE(volume.Mounted());
     const QString path = folder.filePath(QStringLiteral("x.graphml"));
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -90,8 +88,6 @@ TEST(SaveWholeTest, ASmallFileOnAFullDiskFailsAndLeavesTheOldOne)
               QStringLiteral("no queda espacio en el disco"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("antes"));
-    old.close();
-    QProcess::execute(QStringLiteral("umount"), {folder.path()});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "BoardImages.h"
 #include "MainWindowFixture.h"
 #include "Patience.h"
+#include "SmallVolume.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -11,10 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -266,22 +268,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        const int mounted = QProcess::execute(QStringLiteral("mount"),
-                                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder.path()});
-        if (mounted != 0)
+        volume.emplace(folder.path());
+        if (!volume->Mounted())
             GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
-        isMounted = true;
-    }
-
-    void TearDown() override
-    {
-        if (isMounted)
-            QProcess::execute(QStringLiteral("umount"), {folder.path()});
     }
 
     QTemporaryDir folder;
-    bool isMounted = false;
+    std::optional<SmallVolume> volume;
 };
 
 TEST_F(FullDiskTest, KeepsTheFileItWouldReplace)
