@@ -4,17 +4,26 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
-std::optional<QString> SaveBoardPicture(const QImage& picture, const QString& fileName)
+std::optional<QString> SaveFile(const QString& fileName, const TFileWriter& write)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(picture)) {
+    if (const std::optional<QString> failure = write(file)) {
         file.cancelWriting();
-        return writer.errorString();
+        return failure;
     }
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+std::optional<QString> SaveBoardPicture(const QImage& picture, const QString& fileName, const char* format)
+{
+    return SaveFile(fileName, [&](QIODevice& device) -> std::optional<QString> {
+        QImageWriter writer(&device, format);
+        if (!writer.write(picture))
+            return writer.errorString();
+        return std::nullopt;
+    });
 }

@@ -4,6 +4,7 @@
 
 #include "Bitmap.h"
 #include "BoardModel.h"
+#include "Canvas.h"
 
 #include <QString>
 
@@ -17,6 +18,8 @@ TBitmap NumberBitmap(int n);
 
 // The empty board: white, with the pale logo and the grey credit line.
 TBitmap ComposeBackground();
+// The logo and the credit line of the empty board, onto a white board.
+void PaintBackground(TCanvas& canvas);
 
 // The author credit line of the background and the About box.
 QString CreditText();

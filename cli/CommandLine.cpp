@@ -24,17 +24,26 @@ const QCommandLineOption ToOption(QStringLiteral("to"),
                                                  "nodo de fin del archivo."),
                                   QStringLiteral("M"));
 const QCommandLineOption PictureOption(QStringLiteral("picture"),
-                                       QStringLiteral("Guarda el dibujo del tablero como BMP de 24 bits, sin "
-                                                      "abrir la ventana; con --route, con la ruta pintada."),
-                                       QStringLiteral("IMAGEN.bmp"));
+                                       QStringLiteral("Guarda el dibujo del tablero, sin abrir la ventana, en el "
+                                                      "formato de su extensión: .png, .svg o .pdf, y BMP de 24 bits "
+                                                      "para cualquier otra; con --route, con la ruta pintada."),
+                                       QStringLiteral("IMAGEN"));
+const QCommandLineOption TikzOption(QStringLiteral("tikz"),
+                                    QStringLiteral("Guarda el tablero como documento LaTeX con un dibujo TikZ, sin "
+                                                   "abrir la ventana; con --route, con la ruta resaltada."),
+                                    QStringLiteral("ARCHIVO.tex"));
+const QCommandLineOption LatexOption(QStringLiteral("latex"),
+                                     QStringLiteral("Con --trace, escribe la tabla como tabular de LaTeX en vez de "
+                                                    "CSV."));
 
 void AddOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Dibuja un grafo con pesos y busca la ruta más corta."));
-    parser.addOptions({HelpOption, VersionOption, RouteOption, TraceOption, FromOption, ToOption, PictureOption});
+    parser.addOptions({HelpOption, VersionOption, RouteOption, TraceOption, FromOption, ToOption, PictureOption,
+                       TikzOption, LatexOption});
     parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
-                                 QStringLiteral("El grafo, en GraphML. Sin --route, --trace ni --picture se "
-                                                "abre en la ventana."),
+                                 QStringLiteral("El grafo, en GraphML. Sin --route, --trace, --picture ni "
+                                                "--tikz se abre en la ventana."),
                                  QStringLiteral("[ARCHIVO]"));
 }
 
@@ -44,7 +53,7 @@ QString MissingValue(const QString& option) { return QStringLiteral("falta el va
 
 bool TakesValue(const QString& name)
 {
-    for (const QCommandLineOption* option : {&FromOption, &ToOption, &PictureOption}) {
+    for (const QCommandLineOption* option : {&FromOption, &ToOption, &PictureOption, &TikzOption}) {
         if (option->names().contains(name))
             return true;
     }
@@ -121,11 +130,15 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
     }
 
     // The table is a run of its own: it has no route listing or picture to go with.
-    for (const QCommandLineOption* other : {&RouteOption, &PictureOption}) {
+    for (const QCommandLineOption* other : {&RouteOption, &PictureOption, &TikzOption}) {
         if (parser.isSet(TraceOption) && parser.isSet(*other)) {
             error = QStringLiteral("--trace no se combina con %1").arg(LongName(*other));
             return std::nullopt;
         }
+    }
+    if (parser.isSet(LatexOption) && !parser.isSet(TraceOption)) {
+        error = QStringLiteral("--latex solo vale con --trace");
+        return std::nullopt;
     }
 
     const std::optional<int> from = NodeNumber(parser, FromOption, error);
@@ -138,12 +151,16 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
     request.To = *to;
     request.Route = parser.isSet(RouteOption);
     request.Trace = parser.isSet(TraceOption);
+    request.Latex = parser.isSet(LatexOption);
     request.Picture = parser.value(PictureOption);
-    if (parser.isSet(PictureOption) && request.Picture.isEmpty()) {
-        error = MissingValue(LongName(PictureOption));
-        return std::nullopt;
+    request.Tikz = parser.value(TikzOption);
+    for (const QCommandLineOption* output : {&PictureOption, &TikzOption}) {
+        if (parser.isSet(*output) && parser.value(*output).isEmpty()) {
+            error = MissingValue(LongName(*output));
+            return std::nullopt;
+        }
     }
-    if (request.Route || request.Trace || parser.isSet(PictureOption))
+    if (request.Route || request.Trace || parser.isSet(PictureOption) || parser.isSet(TikzOption))
         request.Mode = TCommandRequest::TMode::Headless;
 
     const QStringList files = parser.positionalArguments();

@@ -22,6 +22,8 @@ struct TCommandRequest {
     int To = NoNode;
     QString Picture;  // where to write the board picture; empty when not asked
     bool Trace = false;  // the search's steps as a table; never with Route or Picture
+    QString Tikz{};  // where to write the board as a LaTeX document; empty when not asked
+    bool Latex = false;  // the trace's table as a LaTeX tabular instead of CSV
 
     friend bool operator==(const TCommandRequest&, const TCommandRequest&) = default;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line's runs without a window: help, version, route, trace and picture.
+// The command line's runs without a window: help, version, route, trace, picture and TikZ.
 #pragma once
 
 #include "CommandLine.h"

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardPictures.h"
+
+#include "BoardFile.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace {
+
+// The board is drawn for screens of 96 dpi; at that resolution a device unit
+// is a board pixel.
+constexpr int BoardDpi = 96;
+constexpr double PointsPerInch = 72;
+
+const QString Title = QStringLiteral("Tablero de Nodalia");
+
+// The white board, then the drawing through the board painter.
+bool PaintOnto(QPaintDevice& device, const TBoardDrawing& drawing)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.fillRect(QRect(0, 0, BoardSize, BoardSize), QColor::fromRgb(BoardColours::White));
+    TCanvas canvas(painter);
+    PaintBoard(canvas, drawing.Story, drawing.Routes);
+    return painter.end();
+}
+
+std::optional<QString> WriteSvg(const TBoardDrawing& drawing, QIODevice& device)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(QSize(BoardSize, BoardSize));
+    svg.setViewBox(QRect(0, 0, BoardSize, BoardSize));
+    svg.setResolution(BoardDpi);
+    svg.setTitle(Title);
+    if (!PaintOnto(svg, drawing))
+        return QStringLiteral("no se pudo dibujar el SVG");
+    return std::nullopt;
+}
+
+std::optional<QString> WritePdf(const TBoardDrawing& drawing, QIODevice& device)
+{
+    QPdfWriter pdf(&device);
+    pdf.setCreator(QStringLiteral("Nodalia"));
+    pdf.setTitle(Title);
+    pdf.setResolution(BoardDpi);
+    const QSizeF side(BoardSize * PointsPerInch / BoardDpi, BoardSize * PointsPerInch / BoardDpi);
+    pdf.setPageLayout(QPageLayout(QPageSize(side, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
+    if (!PaintOnto(pdf, drawing))
+        return QStringLiteral("no se pudo dibujar el PDF");
+    return std::nullopt;
+}
+
+}  // namespace
+
+TPictureFormat PictureFormatOf(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return TPictureFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return TPictureFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return TPictureFormat::Pdf;
+    return TPictureFormat::Bmp;
+}
+
+QByteArray BoardSvg(const TBoardDrawing& drawing)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (WriteSvg(drawing, buffer))
+        return {};
+    return buffer.data();
+}
+
+std::optional<QString> SaveBoardAs(const QString& fileName, const QImage& picture, const TBoardDrawing& drawing)
+{
+    switch (PictureFormatOf(fileName)) {
+    case TPictureFormat::Png:
+        return SaveBoardPicture(picture, fileName, "png");
+    case TPictureFormat::Svg:
+        return SaveFile(fileName, [&](QIODevice& device) { return WriteSvg(drawing, device); });
+    case TPictureFormat::Pdf:
+        return SaveFile(fileName, [&](QIODevice& device) { return WritePdf(drawing, device); });
+    case TPictureFormat::Bmp:
+        break;
+    }
+    return SaveBoardPicture(picture, fileName);
+}
