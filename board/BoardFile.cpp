@@ -18,6 +18,19 @@ std::optional<QString> SaveFile(const QString& fileName, const TFileWriter& writ
     return std::nullopt;
 }
 
+std::optional<QString> SaveBytes(const QString& fileName, const QByteArray& data)
+{
+    return SaveFile(fileName, [&](QIODevice& device) -> std::optional<QString> {
+        const qint64 written = device.write(data);
+        if (written < 0)
+            return device.errorString();
+        // A write cut short, as on a full disk, sets no error of its own.
+        if (written != data.size())
+            return QStringLiteral("solo se pudo escribir una parte del archivo; puede que el disco esté lleno");
+        return std::nullopt;
+    });
+}
+
 std::optional<QString> SaveBoardPicture(const QImage& picture, const QString& fileName, const char* format)
 {
     return SaveFile(fileName, [&](QIODevice& device) -> std::optional<QString> {

@@ -2,6 +2,7 @@
 // Saving the board picture, or any file made from the board, without ever losing a file.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -17,6 +18,9 @@ using TFileWriter = std::function<std::optional<QString>(QIODevice& device)>;
 // succeeded and all of it is on disk, so a failure leaves any existing file as
 // it was. Returns the reason of a failure.
 std::optional<QString> SaveFile(const QString& fileName, const TFileWriter& write);
+
+// Writes data whole through SaveFile: a write that stops short is a failure.
+std::optional<QString> SaveBytes(const QString& fileName, const QByteArray& data);
 
 // Writes picture as a 24-bit BMP file whatever the name's extension, or in
 // another image format Qt writes ("png"), through SaveFile.

@@ -6,22 +6,6 @@
 #include "HeadlessRun.h"
 #include "TikzPicture.h"
 
-#include <QIODevice>
-
-namespace {
-
-std::optional<QString> SaveText(const QString& fileName, const QString& text)
-{
-    const QByteArray data = text.toUtf8();
-    return SaveFile(fileName, [&](QIODevice& device) -> std::optional<QString> {
-        if (device.write(data) != data.size())
-            return device.errorString();
-        return std::nullopt;
-    });
-}
-
-}  // namespace
-
 int WriteBoardFiles(const TCommandRequest& request, const TBoardModel& model, bool routeFound, QTextStream& err)
 {
     if (!request.Picture.isEmpty()) {
@@ -36,7 +20,8 @@ int WriteBoardFiles(const TCommandRequest& request, const TBoardModel& model, bo
                 err, QStringLiteral("no se pudo guardar la imagen en «%1»: %2").arg(request.Picture, *failure));
     }
     if (!request.Tikz.isEmpty()) {
-        if (const auto failure = SaveText(request.Tikz, TikzDocument(model, routeFound ? model.Route : TPathRec{})))
+        if (const auto failure
+            = SaveBytes(request.Tikz, TikzDocument(model, routeFound ? model.Route : TPathRec{}).toUtf8()))
             return ReportFault(
                 err, QStringLiteral("no se pudo guardar el documento TikZ en «%1»: %2").arg(request.Tikz, *failure));
     }

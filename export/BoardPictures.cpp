@@ -31,22 +31,28 @@ bool PaintOnto(QPaintDevice& device, const TBoardDrawing& drawing)
     return painter.end();
 }
 
-std::optional<QString> WriteSvg(const TBoardDrawing& drawing, QIODevice& device)
+// Drawn in memory first: the SVG and PDF writers do not tell a write cut
+// short, which SaveBytes does.
+std::optional<QByteArray> SvgBytes(const TBoardDrawing& drawing)
 {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&device);
+    svg.setOutputDevice(&buffer);
     svg.setSize(QSize(BoardSize, BoardSize));
     svg.setViewBox(QRect(0, 0, BoardSize, BoardSize));
     svg.setResolution(BoardDpi);
     svg.setTitle(Title);
     if (!PaintOnto(svg, drawing))
-        return QStringLiteral("no se pudo dibujar el SVG");
-    return std::nullopt;
+        return std::nullopt;
+    return buffer.data();
 }
 
-std::optional<QString> WritePdf(const TBoardDrawing& drawing, QIODevice& device)
+std::optional<QByteArray> PdfBytes(const TBoardDrawing& drawing)
 {
-    QPdfWriter pdf(&device);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setCreator(QStringLiteral("Nodalia"));
     pdf.setTitle(Title);
     pdf.setResolution(BoardDpi);
@@ -54,8 +60,15 @@ std::optional<QString> WritePdf(const TBoardDrawing& drawing, QIODevice& device)
     pdf.setPageLayout(QPageLayout(QPageSize(side, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF()));
     if (!PaintOnto(pdf, drawing))
-        return QStringLiteral("no se pudo dibujar el PDF");
-    return std::nullopt;
+        return std::nullopt;
+    return buffer.data();
+}
+
+std::optional<QString> SaveDrawn(const QString& fileName, const std::optional<QByteArray>& drawn, const char* format)
+{
+    if (!drawn)
+        return QStringLiteral("no se pudo dibujar el %1").arg(QLatin1String(format));
+    return SaveBytes(fileName, *drawn);
 }
 
 }  // namespace
@@ -72,14 +85,7 @@ TPictureFormat PictureFormatOf(const QString& fileName)
     return TPictureFormat::Bmp;
 }
 
-QByteArray BoardSvg(const TBoardDrawing& drawing)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (WriteSvg(drawing, buffer))
-        return {};
-    return buffer.data();
-}
+QByteArray BoardSvg(const TBoardDrawing& drawing) { return SvgBytes(drawing).value_or(QByteArray()); }
 
 std::optional<QString> SaveBoardAs(const QString& fileName, const QImage& picture, const TBoardDrawing& drawing)
 {
@@ -87,9 +93,9 @@ std::optional<QString> SaveBoardAs(const QString& fileName, const QImage& pictur
     case TPictureFormat::Png:
         return SaveBoardPicture(picture, fileName, "png");
     case TPictureFormat::Svg:
-        return SaveFile(fileName, [&](QIODevice& device) { return WriteSvg(drawing, device); });
+        return SaveDrawn(fileName, SvgBytes(drawing), "SVG");
     case TPictureFormat::Pdf:
-        return SaveFile(fileName, [&](QIODevice& device) { return WritePdf(drawing, device); });
+        return SaveDrawn(fileName, PdfBytes(drawing), "PDF");
     case TPictureFormat::Bmp:
         break;
     }

@@ -57,7 +57,10 @@ void TForm1::ExportPicture()
 {
     EndDrag();
     QFileDialog& dialog = ExportDialog();
-    dialog.selectFile(GraphFileName.isEmpty() ? QStringLiteral("Grafo") : QFileInfo(GraphFileName).completeBaseName());
+    // The dialog changes the extension as another format is chosen.
+    const QString name
+        = GraphFileName.isEmpty() ? QStringLiteral("Grafo") : QFileInfo(GraphFileName).completeBaseName();
+    dialog.selectFile(name + u'.' + dialog.defaultSuffix());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString fileName = dialog.selectedFiles().constFirst();

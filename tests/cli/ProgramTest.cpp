@@ -3,9 +3,9 @@
 #include "BmpHeader.h"
 #include "BoardRecomposer.h"
 #include "GraphMLReader.h"
+#include "ProgramRun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,12 +36,6 @@ constexpr char Diamond[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </graphml>
 )";
 
-struct TRun {
-    int Status = -1;
-    QString Out;
-    QString Err;
-};
-
 class ProgramTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -56,26 +50,9 @@ protected:
         return path;
     }
 
-    // Runs nodalia without any display, and without the offscreen platform
-    // these tests themselves run on. A session's runtime folder is there,
-    // since without one Qt warns on stderr whatever the program does.
     TRun Run(const QStringList& arguments) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QLatin1String(name));
-        if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
-            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(NODALIA_PROGRAM), arguments);
-        TRun run;
-        if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit)
-            return run;
-        run.Status = program.exitCode();
-        run.Out = QString::fromUtf8(program.readAllStandardOutput());
-        run.Err = QString::fromUtf8(program.readAllStandardError());
-        return run;
+        return RunWithoutDisplay(QStringLiteral(NODALIA_PROGRAM), arguments, folder.path());
     }
 
     static QImage ReadPicture(const QString& path)
@@ -106,7 +83,8 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoFile)
 {
     const TRun help = Run({QStringLiteral("--help")});
     EXPECT_EQ(help.Status, 0);
-    EXPECT_TRUE(help.Out.contains(QStringLiteral("--picture <IMAGEN.bmp>"))) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains(QStringLiteral("--picture <IMAGEN>"))) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains(QStringLiteral("--tikz <ARCHIVO.tex>"))) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains(QStringLiteral("ruta más corta"))) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains(QStringLiteral("--trace"))) << help.Out.toStdString();
     EXPECT_EQ(help.Err, QString());

@@ -183,8 +183,9 @@ TEST_F(EditingTest, PressingBesideTheNodesChangesNothing)
 TEST_F(EditingTest, ContextMenusOfferWhatLiesUnderThePointer)
 {
     const QStringList common{
-        QStringLiteral("Abrir grafo…"), QStringLiteral("Guardar grafo"), QStringLiteral("Guardar grafo como…"),
-        QStringLiteral("Deshacer"),     QStringLiteral("Rehacer"),       QStringLiteral("Paso a paso"),
+        QStringLiteral("Abrir grafo…"),     QStringLiteral("Guardar grafo"), QStringLiteral("Guardar grafo como…"),
+        QStringLiteral("Exportar imagen…"), QStringLiteral("Copiar imagen"), QStringLiteral("Copiar como TikZ"),
+        QStringLiteral("Deshacer"),         QStringLiteral("Rehacer"),       QStringLiteral("Paso a paso"),
         QStringLiteral("Acerca de")};
     EXPECT_EQ(ContextMenu({160, 220}), QStringList{QStringLiteral("Borrar nodo 3")} + common);
     EXPECT_EQ(ContextMenu({160, 140}),
