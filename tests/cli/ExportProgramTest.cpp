@@ -232,14 +232,10 @@ TEST_F(ExportProgramTest, TraceAsLatexCompilesInAPlainArticle)
     ASSERT_TRUE(table.open(QIODevice::WriteOnly));
     table.write(run.Out.toUtf8());
     table.close();
-    QFile document(Path(QStringLiteral("documento.tex")));
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    // No page number, which would read as a row of its own.
-    document.write("\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{amssymb}\n"
-                   "\\pagestyle{empty}\n\\begin{document}\n\\input{tabla}\n\\end{document}\n");
-    document.close();
     QString log;
-    const std::optional<QString> pdf = CompileLatex(document.fileName(), log);
+    const std::optional<QString> pdf
+        = CompileInArticle(folder.path(), QStringLiteral("\\usepackage[utf8]{inputenc}\n\\usepackage{amssymb}\n"),
+                           QStringLiteral("\\input{tabla}\n"), log);
     ASSERT_TRUE(pdf) << log.toStdString();
 
     // The step window's cells, settled ones in bold.

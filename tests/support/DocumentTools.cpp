@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentTools.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineF>
 #include <QProcess>
@@ -175,6 +176,23 @@ std::optional<QString> CompileLatex(const QString& tex, QString& log)
         return std::nullopt;
     }
     return pdf;
+}
+
+std::optional<QString> CompileInArticle(const QString& folder, const QString& preamble, const QString& body,
+                                        QString& log)
+{
+    const QString tex = folder + QStringLiteral("/documento.tex");
+    QFile document(tex);
+    if (!document.open(QIODevice::WriteOnly)) {
+        log = document.errorString();
+        return std::nullopt;
+    }
+    document.write((QStringLiteral("\\documentclass{article}\n") + preamble
+                    + QStringLiteral("\\pagestyle{empty}\n\\begin{document}\n") + body
+                    + QStringLiteral("\\end{document}\n"))
+                       .toUtf8());
+    document.close();
+    return CompileLatex(tex, log);
 }
 
 bool WordNear(const std::vector<TPdfWord>& words, const QString& text, QPointF at, double reach)

@@ -60,6 +60,10 @@ std::optional<QStringList> SvgTexts(const QByteArray& svg);
 // Compiles tex with pdflatex in its own folder: the PDF's path, or nullopt with
 // the log in log.
 std::optional<QString> CompileLatex(const QString& tex, QString& log);
+// body in a plain article with preamble (\usepackage lines) and no page
+// number, which would read as part of the body, compiled in folder.
+std::optional<QString> CompileInArticle(const QString& folder, const QString& preamble, const QString& body,
+                                        QString& log);
 
 // Whether a word reading text lies within reach of at.
 bool WordNear(const std::vector<TPdfWord>& words, const QString& text, QPointF at, double reach);

@@ -200,17 +200,9 @@ TEST_F(ExportTest, CopiesTheBoardAsATikzPicture)
     if (!HasTool(QStringLiteral("pdflatex")))
         GTEST_SKIP() << "pdflatex is not installed";
 
-    const QString tex = folder.filePath(QStringLiteral("apuntes.tex"));
-    QFile document(tex);
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    // No page number, which would read as a node's.
-    document.write("\\documentclass{article}\n\\usepackage{tikz}\n\\pagestyle{empty}\n\\begin{document}\n"
-                   "El grafo:\n\n");
-    document.write(picture.toUtf8());
-    document.write("\\end{document}\n");
-    document.close();
     QString log;
-    const std::optional<QString> pdf = CompileLatex(tex, log);
+    const std::optional<QString> pdf = CompileInArticle(folder.path(), QStringLiteral("\\usepackage{tikz}\n"),
+                                                        QStringLiteral("El grafo:\n\n") + picture, log);
     ASSERT_TRUE(pdf) << log.toStdString();
 
     const std::vector<TPdfWord> words = PdfWords(*pdf);

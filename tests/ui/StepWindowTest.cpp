@@ -163,17 +163,9 @@ TEST_F(StepWindowTest, CopyTableAsLatexGivesTheWindowsCells)
     if (!HasTool(QStringLiteral("pdflatex")))
         GTEST_SKIP() << "pdflatex is not installed";
     QTemporaryDir folder;
-    const QString tex = folder.filePath(QStringLiteral("tabla.tex"));
-    QFile document(tex);
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    // No page number, which would read as a row of its own.
-    document.write("\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{amssymb}\n"
-                   "\\pagestyle{empty}\n\\begin{document}\n");
-    document.write(table.toUtf8());
-    document.write("\\end{document}\n");
-    document.close();
     QString log;
-    const std::optional<QString> pdf = CompileLatex(tex, log);
+    const std::optional<QString> pdf = CompileInArticle(
+        folder.path(), QStringLiteral("\\usepackage[utf8]{inputenc}\n\\usepackage{amssymb}\n"), table, log);
     ASSERT_TRUE(pdf) << log.toStdString();
 
     const std::vector<std::vector<TPdfRun>> rows = PdfTableRows(*pdf);
