@@ -2,13 +2,13 @@
 #include "BoardPictures.h"
 
 #include "BoardFile.h"
+#include "SvgDevice.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -37,13 +37,8 @@ std::optional<QByteArray> SvgBytes(const TBoardDrawing& drawing)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(BoardSize, BoardSize));
-    svg.setViewBox(QRect(0, 0, BoardSize, BoardSize));
-    svg.setResolution(BoardDpi);
-    svg.setTitle(Title);
-    if (!PaintOnto(svg, drawing))
+    const std::unique_ptr<QPaintDevice> svg = NewSvgDevice(buffer, BoardSize, BoardDpi, Title);
+    if (!svg || !PaintOnto(*svg, drawing))
         return std::nullopt;
     return buffer.data();
 }
@@ -64,10 +59,11 @@ std::optional<QByteArray> PdfBytes(const TBoardDrawing& drawing)
     return buffer.data();
 }
 
-std::optional<QString> SaveDrawn(const QString& fileName, const std::optional<QByteArray>& drawn, const char* format)
+std::optional<QString> SaveDrawn(const QString& fileName, const std::optional<QByteArray>& drawn,
+                                 const QString& failure)
 {
     if (!drawn)
-        return QStringLiteral("no se pudo dibujar el %1").arg(QLatin1String(format));
+        return failure;
     return SaveBytes(fileName, *drawn);
 }
 
@@ -93,9 +89,11 @@ std::optional<QString> SaveBoardAs(const QString& fileName, const QImage& pictur
     case TPictureFormat::Png:
         return SaveBoardPicture(picture, fileName, "png");
     case TPictureFormat::Svg:
-        return SaveDrawn(fileName, SvgBytes(drawing), "SVG");
+        return SaveDrawn(fileName, SvgBytes(drawing),
+                         QStringLiteral("no se pudo dibujar el SVG: falta el módulo %1 de Nodalia, o está dañado")
+                             .arg(SvgModuleName()));
     case TPictureFormat::Pdf:
-        return SaveDrawn(fileName, PdfBytes(drawing), "PDF");
+        return SaveDrawn(fileName, PdfBytes(drawing), QStringLiteral("no se pudo dibujar el PDF"));
     case TPictureFormat::Bmp:
         break;
     }
