@@ -4,9 +4,10 @@
 
 #include "Bitmap.h"
 #include "BoardModel.h"
-#include "Canvas.h"
 
 #include <QString>
+
+class TCanvas;
 
 // The node balls, 20x19, drawn without their black corners.
 TBitmap LoadBallBitmap();

@@ -173,6 +173,24 @@ TEST_F(ExportProgramTest, PicturesInEveryFormatShowTheSameBoard)
     }
 }
 
+TEST_F(ExportProgramTest, FormatFollowsTheExtensionInAnyCase)
+{
+    struct Case {
+        const char* name;
+        QByteArray start;
+    };
+    const Case cases[] = {
+        {"tablero.PNG", "\x89PNG"}, {"tablero.Svg", "<?xml"}, {"tablero.PDF", "%PDF-"},
+        {"tablero.jpg", "BM"},      {"tablero", "BM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRun run = Run({QStringLiteral("--picture"), Path(QLatin1String(c.name)), graph});
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_TRUE(Read(Path(QLatin1String(c.name))).startsWith(c.start));
+    }
+}
+
 TEST_F(ExportProgramTest, TikzDocumentCompilesAsItIs)
 {
     if (!HasTool(QStringLiteral("pdflatex")))
