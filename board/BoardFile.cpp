@@ -13,6 +13,13 @@ std::optional<QString> SaveFile(const QString& fileName, const TFileWriter& writ
         file.cancelWriting();
         return failure;
     }
+    // commit() writes out what is still buffered without checking that it
+    // all went, so a small file on a full disk would be cut short silently.
+    if (!file.flush()) {
+        const QString reason = QStringLiteral("no se pudo escribir todo el archivo (%1)").arg(file.errorString());
+        file.cancelWriting();
+        return reason;
+    }
     if (!file.commit())
         return file.errorString();
     return std::nullopt;

@@ -148,11 +148,22 @@ QRect TCanvas::Draw(QPoint at, const TBitmap& picture)
             if (painter == nullptr)
                 onDevice.setCompositionMode(QPainter::CompositionMode_Source);
             onDevice.drawImage(at, picture.Image());
-        } else {
+        } else if (painter == nullptr) {
             onDevice.drawImage(at, Sprite(picture, FontColor, BrushColor));
+        } else {
+            onDevice.drawImage(at, SharedSprite(picture));
         }
     });
     return box;
+}
+
+const QImage& TCanvas::SharedSprite(const TBitmap& picture)
+{
+    const auto key = std::make_tuple(picture.Image().cacheKey(), FontColor, BrushColor);
+    auto sprite = sprites.find(key);
+    if (sprite == sprites.end())
+        sprite = sprites.emplace(key, Sprite(picture, FontColor, BrushColor)).first;
+    return sprite->second;
 }
 
 QRect TCanvas::TextOut(QPoint at, const QString& text)

@@ -8,6 +8,9 @@
 #include <QPoint>
 #include <QRect>
 
+#include <map>
+#include <tuple>
+
 class QPainter;
 
 // Ordinals of the raster modes, as the pen mode is known elsewhere.
@@ -52,8 +55,12 @@ private:
     // Runs paint with a painter on the target, on the picture or the one given.
     template <typename TPaint> void Paint(TPaint paint);
     void RasterLine(QPoint from, QPoint to);
+    // The drawable copy of picture, made once: a device that keeps every
+    // image it is given (PDF) then stores a ball drawn many times once.
+    const QImage& SharedSprite(const TBitmap& picture);
 
     TBitmap* target = nullptr;
     QPainter* painter = nullptr;
     QPoint penPos;
+    std::map<std::tuple<qint64, QRgb, QRgb>, QImage> sprites;
 };

@@ -321,29 +321,30 @@ TEST_F(ExportProgramTest, RefusesWhatItCannotWrite)
     }
 }
 
-// A disk too small for the drawing: the file it would replace survives.
-TEST_F(ExportProgramTest, KeepsTheFileADrawingWouldReplace)
+// A disk too small for the picture: the file it would replace survives,
+// whether the picture fails at once or part of it was written.
+TEST_F(ExportProgramTest, KeepsTheFileAPictureWouldReplace)
 {
     QTemporaryDir small;
     ASSERT_TRUE(small.isValid());
     if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                    QStringLiteral("size=16k"), QStringLiteral("tmpfs"), small.path()})
+                                                    QStringLiteral("size=8k"), QStringLiteral("tmpfs"), small.path()})
         != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small.path()}); });
-    for (const char* name : {"tablero.svg", "tablero.pdf"}) {
+    for (const char* name : {"tablero.png", "tablero.svg", "tablero.pdf"}) {
         SCOPED_TRACE(name);
         const QString target = small.filePath(QLatin1String(name));
         {
             QFile file(target);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("the drawing saved before");
+            file.write("the picture saved before");
         }
         const TRun run = Run({QStringLiteral("--picture"), target, graph});
         EXPECT_EQ(run.Status, 2);
         EXPECT_TRUE(run.Err.startsWith(QStringLiteral("nodalia: no se pudo guardar la imagen en")))
             << run.Err.toStdString();
-        EXPECT_EQ(Read(target), QByteArray("the drawing saved before"));
+        EXPECT_EQ(Read(target), QByteArray("the picture saved before"));
         EXPECT_EQ(QDir(small.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(name)})
             << "no temporary file left";
         QFile::remove(target);
