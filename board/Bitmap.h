@@ -49,7 +49,14 @@ public:
     const QImage& Image() const { return image; }
     QImage& Image() { return image; }
 
+    // What the picture reads as ("12" for a node number), so that targets
+    // which keep text (SVG, PDF) write that text instead; empty for a
+    // picture that is only a picture.
+    const QString& Text() const { return text; }
+    void SetText(const QString& newText) { text = newText; }
+
 private:
     QImage image;
     bool transparent = false;
+    QString text;
 };

@@ -5,7 +5,13 @@
 
 #include <QImageWriter>
 
-std::optional<QString> SaveBoardPicture(const QImage& picture, const QString& fileName)
+std::optional<QString> SaveBytes(const QString& fileName, const QByteArray& data)
 {
-    return SaveWhole(fileName, [&picture](QIODevice& device) { return QImageWriter(&device, "bmp").write(picture); });
+    return SaveWhole(fileName, [&data](QIODevice& device) { return device.write(data) == data.size(); });
+}
+
+std::optional<QString> SaveBoardPicture(const QImage& picture, const QString& fileName, const char* format)
+{
+    return SaveWhole(fileName,
+                     [&picture, format](QIODevice& device) { return QImageWriter(&device, format).write(picture); });
 }

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving the board picture to a file.
+// Saving the board's picture and other drawn files, whole or not at all.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <optional>
 
-// Writes picture as a 24-bit BMP file whatever the name's extension. The data
-// goes to a temporary file that replaces fileName only once complete, so a
-// failure leaves any existing file as it was. Returns the reason of a failure,
-// in Spanish.
-std::optional<QString> SaveBoardPicture(const QImage& picture, const QString& fileName);
+// Writes data through SaveWhole: a write that stops short is a failure, and
+// any existing file stays as it was. Returns the reason of a failure, in Spanish.
+std::optional<QString> SaveBytes(const QString& fileName, const QByteArray& data);
+
+// Writes picture as a 24-bit BMP file whatever the name's extension, or in
+// another image format Qt writes ("png"), through SaveWhole. Returns the
+// reason of a failure, in Spanish.
+std::optional<QString> SaveBoardPicture(const QImage& picture, const QString& fileName, const char* format = "bmp");

@@ -55,6 +55,7 @@ TBitmap NumberBitmap(int n)
     number.SetTransparentAuto();
     // The strip's black background turns white, which is then the key colour.
     number.Mask(BoardColours::Black);
+    number.SetText(QString::number(n));
     return number;
 }
 
@@ -63,10 +64,16 @@ TBitmap ComposeBackground()
     TBitmap background = TBitmap::FromResource(QStringLiteral(":/BMPPAL"));
     background.SetSize(BoardSize, BoardSize);
     TCanvas canvas(background);
+    PaintBackground(canvas);
+    return background;
+}
+
+void PaintBackground(TCanvas& canvas)
+{
     canvas.Draw(LogoAt, TBitmap::FromResource(QStringLiteral(":/BMPLOGO")));
     canvas.FontColor = BoardColours::CreditGrey;
-    canvas.TextOut(QPoint(background.Width() - CreditFromRight, background.Height() - CreditFromBottom), CreditText());
-    return background;
+    canvas.TextOut(QPoint(BoardSize - CreditFromRight, BoardSize - CreditFromBottom), CreditText());
+    canvas.FontColor = BoardColours::Black;
 }
 
 QString CreditText()

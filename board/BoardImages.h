@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class TCanvas;
+
 // The node balls, 20x19, drawn without their black corners.
 TBitmap LoadBallBitmap();
 TBitmap LoadRouteBallBitmap();
@@ -17,6 +19,8 @@ TBitmap NumberBitmap(int n);
 
 // The empty board: white, with the pale logo and the grey credit line.
 TBitmap ComposeBackground();
+// The logo and the credit line of the empty board, onto a white board.
+void PaintBackground(TCanvas& canvas);
 
 // The author credit line of the background and the About box.
 QString CreditText();

@@ -9,18 +9,22 @@ namespace {
 // Lines are painted only with the connect tool, as when they were drawn.
 const TToolMode Connect = tlConnect;
 
-}  // namespace
-
-TBitmap RecomposeBoard(const TBoardStory& story)
+// The story onto canvas, over whatever background it holds, with routes
+// painted where they fall in it.
+void PaintStory(TCanvas& canvas, const TBoardStory& story, const std::vector<TPaintedRoute>& routes)
 {
-    TBitmap picture = ComposeBackground();
-    TCanvas canvas(picture);
     const TBitmap ball = LoadBallBitmap();
     const TBitmap routeBall = LoadRouteBallBitmap();
     TBoardModel model;
     TBoardPainter painter(model, Connect, canvas, ball, routeBall);
+    auto route = routes.begin();
+    const auto paintRoutesDue = [&] {
+        for (; route != routes.end() && route->StoryLength <= model.Story.size(); ++route)
+            painter.PaintRoute(route->Route);
+    };
 
     for (const TStoryStep& step : story) {
+        paintRoutesDue();
         const std::size_t kept = model.Story.size();
         model.Apply(step);
         if (model.Story.size() == kept)
@@ -37,6 +41,16 @@ TBitmap RecomposeBoard(const TBoardStory& story)
             break;
         }
     }
+    paintRoutesDue();
+}
+
+}  // namespace
+
+TBitmap RecomposeBoard(const TBoardStory& story)
+{
+    TBitmap picture = ComposeBackground();
+    TCanvas canvas(picture);
+    PaintStory(canvas, story, {});
     return picture;
 }
 
@@ -46,4 +60,10 @@ void PaintRouteOver(TBitmap& picture, const TBoardModel& model)
     const TBitmap ball = LoadBallBitmap();
     const TBitmap routeBall = LoadRouteBallBitmap();
     TBoardPainter(model, Connect, canvas, ball, routeBall).PaintRoute(model.Route);
+}
+
+void PaintBoard(TCanvas& canvas, const TBoardStory& story, const std::vector<TPaintedRoute>& routes)
+{
+    PaintBackground(canvas);
+    PaintStory(canvas, story, routes);
 }

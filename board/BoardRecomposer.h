@@ -4,6 +4,17 @@
 
 #include "Bitmap.h"
 #include "BoardModel.h"
+#include "Canvas.h"
+
+#include <cstddef>
+#include <vector>
+
+// A route painted over the board once the first StoryLength steps of its
+// story had been painted.
+struct TPaintedRoute {
+    std::size_t StoryLength = 0;
+    TPathRec Route;
+};
 
 // The empty background, then every node and link in story order through the
 // painter's own operations (a link: its line, its two balls, its weight), with
@@ -13,3 +24,9 @@ TBitmap RecomposeBoard(const TBoardStory& story);
 
 // Paints model's Route over picture in blue, as the route command does.
 void PaintRouteOver(TBitmap& picture, const TBoardModel& model);
+
+// The whole board onto canvas, whatever its target: the background, then the
+// story as RecomposeBoard paints it, with each route painted in blue where it
+// falls in the story. Onto a board picture this is exactly what the gestures
+// and route searches painted.
+void PaintBoard(TCanvas& canvas, const TBoardStory& story, const std::vector<TPaintedRoute>& routes);

@@ -53,13 +53,50 @@ TCanvas::TCanvas(TBitmap& target)
 {
 }
 
+TCanvas::TCanvas(QPainter& painter)
+    : Font(BoardFont())
+    , painter(&painter)
+{
+}
+
+template <typename TPaint> void TCanvas::Paint(TPaint paint)
+{
+    if (painter == nullptr) {
+        QPainter onPicture(&target->Image());
+        paint(onPicture);
+        return;
+    }
+    painter->save();
+    paint(*painter);
+    painter->restore();
+}
+
 QRect TCanvas::LineTo(QPoint p)
 {
     const QPoint from = penPos;
     penPos = p;
     if (from == p)
         return {};
+    if (painter == nullptr) {
+        RasterLine(from, p);
+    } else {
+        assert(PenMode == TPenMode::Copy);
+        Paint([&](QPainter& onDevice) {
+            QPen pen(QColor::fromRgb(PenColor), 1);
+            pen.setCapStyle(Qt::FlatCap);
+            onDevice.setPen(pen);
+            // Pixel centres, so that shown at the board's size the line
+            // covers the pixels the board's own line does.
+            const QPointF centre(0.5, 0.5);
+            onDevice.drawLine(QPointF(from) + centre, QPointF(p) + centre);
+        });
+    }
+    return QRect(QPoint(std::min(from.x(), p.x()), std::min(from.y(), p.y())),
+                 QPoint(std::max(from.x(), p.x()), std::max(from.y(), p.y())));
+}
 
+void TCanvas::RasterLine(QPoint from, QPoint to)
+{
     // Bresenham from the start, stopping before the end point, so that lines
     // joined end to start never paint a pixel twice.
     QImage& image = target->Image();
@@ -67,12 +104,12 @@ QRect TCanvas::LineTo(QPoint p)
     const QRect bounds = image.rect();
     uchar* const bits = image.bits();  // detached once, not per pixel
     const qsizetype rowBytes = image.bytesPerLine();
-    const int dx = std::abs(p.x() - from.x());
-    const int dy = -std::abs(p.y() - from.y());
-    const int stepX = from.x() < p.x() ? 1 : -1;
-    const int stepY = from.y() < p.y() ? 1 : -1;
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
     int error = dx + dy;
-    for (QPoint at = from; at != p;) {
+    for (QPoint at = from; at != to;) {
         if (bounds.contains(at)) {
             auto* pixel = reinterpret_cast<QRgb*>(bits + at.y() * rowBytes) + at.x();
             *pixel = PenPixel(PenMode, PenColor, *pixel);
@@ -87,39 +124,67 @@ QRect TCanvas::LineTo(QPoint p)
             at.ry() += stepY;
         }
     }
-    return QRect(QPoint(std::min(from.x(), p.x()), std::min(from.y(), p.y())),
-                 QPoint(std::max(from.x(), p.x()), std::max(from.y(), p.y())));
 }
 
 QRect TCanvas::Draw(QPoint at, const TBitmap& picture)
 {
-    const bool plain = !picture.IsTransparent() && !picture.IsTwoColour();
-    QPainter painter(&target->Image());
-    if (plain) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(at, picture.Image());
-    } else {
-        painter.drawImage(at, Sprite(picture, FontColor, BrushColor));
+    const QRect box(at, picture.Image().size());
+    if (painter != nullptr && !picture.Text().isEmpty()) {
+        // A font's digits are about three quarters of its pixel size: these
+        // stand as tall as the picture's, centred where it would be.
+        Paint([&](QPainter& onDevice) {
+            QFont font = Font;
+            font.setPixelSize(box.height() * 4 / 3);
+            onDevice.setFont(font);
+            onDevice.setPen(QColor::fromRgb(FontColor));
+            onDevice.drawText(box, Qt::AlignCenter | Qt::TextDontClip, picture.Text());
+        });
+        return box;
     }
-    return QRect(at, picture.Image().size());
+    const bool plain = !picture.IsTransparent() && !picture.IsTwoColour();
+    Paint([&](QPainter& onDevice) {
+        if (plain) {
+            // Vector devices have no composition modes, and an opaque image needs none.
+            if (painter == nullptr)
+                onDevice.setCompositionMode(QPainter::CompositionMode_Source);
+            onDevice.drawImage(at, picture.Image());
+        } else if (painter == nullptr) {
+            onDevice.drawImage(at, Sprite(picture, FontColor, BrushColor));
+        } else {
+            onDevice.drawImage(at, SharedSprite(picture));
+        }
+    });
+    return box;
+}
+
+const QImage& TCanvas::SharedSprite(const TBitmap& picture)
+{
+    const auto key = std::make_tuple(picture.Image().cacheKey(), FontColor, BrushColor);
+    auto sprite = sprites.find(key);
+    if (sprite == sprites.end())
+        sprite = sprites.emplace(key, Sprite(picture, FontColor, BrushColor)).first;
+    return sprite->second;
 }
 
 QRect TCanvas::TextOut(QPoint at, const QString& text)
 {
     const QFontMetrics metrics(Font);
     const QRect box(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
-    QPainter painter(&target->Image());
-    painter.fillRect(box, QColor::fromRgb(BrushColor));
-    painter.setFont(Font);
-    painter.setPen(QColor::fromRgb(FontColor));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    Paint([&](QPainter& onDevice) {
+        onDevice.fillRect(box, QColor::fromRgb(BrushColor));
+        onDevice.setFont(Font);
+        onDevice.setPen(QColor::fromRgb(FontColor));
+        onDevice.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    });
     return box;
 }
 
 QRect TCanvas::CopyRect(const QRect& dest, const TBitmap& source, const QRect& sourceRect)
 {
-    QPainter painter(&target->Image());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(dest, source.Image(), sourceRect);
+    Paint([&](QPainter& onDevice) {
+        if (painter == nullptr)
+            onDevice.setCompositionMode(QPainter::CompositionMode_Source);
+        onDevice.drawImage(dest, source.Image(), sourceRect);
+    });
     return dest;
 }

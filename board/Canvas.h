@@ -8,15 +8,27 @@
 #include <QPoint>
 #include <QRect>
 
+#include <map>
+#include <tuple>
+
+class QPainter;
+
 // Ordinals of the raster modes, as the pen mode is known elsewhere.
 enum class TPenMode { Copy = 4, NotXor = 15 };
 
 // Every drawing call returns the rectangle of the target it may have changed.
-// Lines are 1 pixel wide and leave out their end point; with the black pen in
-// NotXor mode, drawing the same line twice restores every pixel.
+// On a board picture, lines are 1 pixel wide and leave out their end point;
+// with the black pen in NotXor mode, drawing the same line twice restores
+// every pixel. Over a painter on any other device (SVG, PDF) the same calls
+// draw shapes instead of pixels: lines from pixel centre to pixel centre,
+// pictures as images, text as text, and a picture that reads as text as that
+// text. NotXor has no place there.
 class TCanvas {
 public:
     explicit TCanvas(TBitmap& target);
+    // painter's coordinates are board pixels; it must outlive the canvas, and
+    // each call leaves its state as it found it.
+    explicit TCanvas(QPainter& painter);
 
     QRgb PenColor = BoardColours::Black;
     TPenMode PenMode = TPenMode::Copy;
@@ -40,6 +52,15 @@ public:
     QRect CopyRect(const QRect& dest, const TBitmap& source, const QRect& sourceRect);
 
 private:
-    TBitmap* target;
+    // Runs paint with a painter on the target, on the picture or the one given.
+    template <typename TPaint> void Paint(TPaint paint);
+    void RasterLine(QPoint from, QPoint to);
+    // The drawable copy of picture, made once: a device that keeps every
+    // image it is given (PDF) then stores a ball drawn many times once.
+    const QImage& SharedSprite(const TBitmap& picture);
+
+    TBitmap* target = nullptr;
+    QPainter* painter = nullptr;
     QPoint penPos;
+    std::map<std::tuple<qint64, QRgb, QRgb>, QImage> sprites;
 };

@@ -28,25 +28,33 @@ const QCommandLineOption ToOption(QStringLiteral("to"),
                                                  "nodo de fin del archivo."),
                                   QStringLiteral("M"));
 const QCommandLineOption PictureOption(QStringLiteral("picture"),
-                                       QStringLiteral("Guarda el dibujo del tablero como BMP de 24 bits, sin "
-                                                      "abrir la ventana; con --route, con la ruta pintada."),
-                                       QStringLiteral("IMAGEN.bmp"));
+                                       QStringLiteral("Guarda el dibujo del tablero, sin abrir la ventana, en el "
+                                                      "formato de su extensión: .png, .svg o .pdf, y BMP de 24 bits "
+                                                      "para cualquier otra; con --route, con la ruta pintada."),
+                                       QStringLiteral("IMAGEN"));
+const QCommandLineOption TikzOption(QStringLiteral("tikz"),
+                                    QStringLiteral("Guarda el tablero como documento LaTeX con un dibujo TikZ, sin "
+                                                   "abrir la ventana; con --route, con la ruta resaltada."),
+                                    QStringLiteral("ARCHIVO.tex"));
+const QCommandLineOption LatexOption(QStringLiteral("latex"),
+                                     QStringLiteral("Con --trace, escribe la tabla como tabular de LaTeX en vez de "
+                                                    "CSV."));
 
 void AddOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Dibuja un grafo con pesos y busca la ruta más corta."));
-    parser.addOptions(
-        {HelpOption, VersionOption, RouteOption, TraceOption, CheckOption, FromOption, ToOption, PictureOption});
+    parser.addOptions({HelpOption, VersionOption, RouteOption, TraceOption, CheckOption, FromOption, ToOption,
+                       PictureOption, TikzOption, LatexOption});
     AddExerciseOptions(parser);
     parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
-                                 QStringLiteral("El grafo, en GraphML. Sin --route, --trace, --check ni "
-                                                "--picture se abre en la ventana; con --exercise, se escribe."),
+                                 QStringLiteral("El grafo, en GraphML. Sin --route, --trace, --check, --picture "
+                                                "ni --tikz se abre en la ventana; con --exercise, se escribe."),
                                  QStringLiteral("[ARCHIVO]"));
 }
 
 bool TakesValue(const QString& name)
 {
-    for (const QCommandLineOption* option : {&CheckOption, &FromOption, &ToOption, &PictureOption}) {
+    for (const QCommandLineOption* option : {&CheckOption, &FromOption, &ToOption, &PictureOption, &TikzOption}) {
         if (option->names().contains(name))
             return true;
     }
@@ -108,7 +116,8 @@ std::optional<int> NodeNumber(const QCommandLineParser& parser, const QCommandLi
 std::optional<TCommandRequest> ExerciseRun(const QCommandLineParser& parser, const TExerciseRequest& exercise,
                                            QString& error)
 {
-    for (const QCommandLineOption* other : {&RouteOption, &TraceOption, &PictureOption, &FromOption, &ToOption}) {
+    for (const QCommandLineOption* other :
+         {&RouteOption, &TraceOption, &PictureOption, &TikzOption, &LatexOption, &FromOption, &ToOption}) {
         if (parser.isSet(*other)) {
             error = QStringLiteral("--exercise no se combina con %1").arg(LongName(*other));
             return std::nullopt;
@@ -162,18 +171,22 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
         return ExerciseRun(parser, *exercise, error);
 
     // The table is a run of its own: it has no route listing or picture to go with.
-    for (const QCommandLineOption* other : {&RouteOption, &PictureOption}) {
+    for (const QCommandLineOption* other : {&RouteOption, &PictureOption, &TikzOption}) {
         if (parser.isSet(TraceOption) && parser.isSet(*other)) {
             error = QStringLiteral("--trace no se combina con %1").arg(LongName(*other));
             return std::nullopt;
         }
     }
     // So is grading one, which follows the search from the start to its end.
-    for (const QCommandLineOption* other : {&RouteOption, &TraceOption, &PictureOption, &ToOption}) {
+    for (const QCommandLineOption* other : {&RouteOption, &TraceOption, &PictureOption, &TikzOption, &ToOption}) {
         if (parser.isSet(CheckOption) && parser.isSet(*other)) {
             error = QStringLiteral("--check no se combina con %1").arg(LongName(*other));
             return std::nullopt;
         }
+    }
+    if (parser.isSet(LatexOption) && !parser.isSet(TraceOption)) {
+        error = QStringLiteral("--latex solo vale con --trace");
+        return std::nullopt;
     }
 
     const std::optional<int> from = NodeNumber(parser, FromOption, error);
@@ -186,15 +199,18 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
     request.To = *to;
     request.Route = parser.isSet(RouteOption);
     request.Trace = parser.isSet(TraceOption);
+    request.Latex = parser.isSet(LatexOption);
     request.Picture = parser.value(PictureOption);
     request.Check = parser.value(CheckOption);
-    for (const QCommandLineOption* option : {&PictureOption, &CheckOption}) {
+    request.Tikz = parser.value(TikzOption);
+    for (const QCommandLineOption* option : {&PictureOption, &CheckOption, &TikzOption}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
             error = MissingValue(LongName(*option));
             return std::nullopt;
         }
     }
-    if (request.Route || request.Trace || parser.isSet(PictureOption) || parser.isSet(CheckOption))
+    if (request.Route || request.Trace || parser.isSet(PictureOption) || parser.isSet(CheckOption)
+        || parser.isSet(TikzOption))
         request.Mode = TCommandRequest::TMode::Headless;
 
     const QStringList files = parser.positionalArguments();

@@ -26,6 +26,8 @@ struct TCommandRequest {
     bool Trace = false;  // the search's steps as a table; never with Route or Picture
     QString Check{};  // the table to grade; empty when not asked; never with Route, Trace, Picture or To
     std::optional<TExerciseRequest> Exercise = std::nullopt;  // a new exercise written to File; alone
+    QString Tikz{};  // where to write the board as a LaTeX document; empty when not asked
+    bool Latex = false;  // the trace's table as a LaTeX tabular instead of CSV
 
     friend bool operator==(const TCommandRequest&, const TCommandRequest&) = default;
 };

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HeadlessRun.h"
 
-#include "BoardFile.h"
-#include "BoardRecomposer.h"
 #include "CheckRun.h"
+#include "ExportRun.h"
 #include "GraphMLReader.h"
+#include "LatexTable.h"
 #include "QtTexts.h"
 #include "RouteListing.h"
 #include "TraceTable.h"
@@ -39,15 +39,19 @@ void WriteRoute(const TBoardModel& model, QTextStream& out)
 
 void Tell(QTextStream& err, const QString& text) { err << "nodalia: " << text << '\n'; }
 
-// The table of the search from the start, and whether it reaches the end.
-int WriteTrace(TBoardModel& model, QTextStream& out, QTextStream& err)
+// The table of the search from the start, as CSV or as LaTeX, and whether it
+// reaches the end.
+int WriteTrace(TBoardModel& model, bool latex, QTextStream& out, QTextStream& err)
 {
     if (model.StartNode == NoNode) {
         Tell(err, QStringLiteral("el grafo no tiene nodo de inicio: no hay búsqueda que mostrar"));
         return ExitNoRoute;
     }
     const std::vector<TSearchStep> steps = TraceSearch(model.Weights, model.StartNode, model.NodeCount);
-    out << QString::fromStdString(TraceTable(steps, model.NodeCount));
+    if (latex)
+        out << LatexTable(steps, model.NodeCount);
+    else
+        out << QString::fromStdString(TraceTable(steps, model.NodeCount));
     ShortestRoute(model.Weights, model.Route, model.StartNode, model.EndNode, model.NodeCount);
     return RouteFound(model.Route, model.StartNode, model.EndNode) ? ExitDone : ExitNoRoute;
 }
@@ -91,7 +95,7 @@ int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& e
     if (!request.Check.isEmpty())
         return CheckTableFile(model, request.Check, out, err);
     if (request.Trace)
-        return WriteTrace(model, out, err);
+        return WriteTrace(model, request.Latex, out, err);
 
     bool found = false;
     if (request.Route) {
@@ -102,14 +106,8 @@ int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& e
         else
             out << "Nodos no conectados\n";
     }
-    if (!request.Picture.isEmpty()) {
-        TBitmap picture = RecomposeBoard(model.Story);
-        if (found)
-            PaintRouteOver(picture, model);
-        if (const auto failure = SaveBoardPicture(picture.Image(), request.Picture))
-            return ReportFault(
-                err, QStringLiteral("no se pudo guardar la imagen en «%1»: %2").arg(request.Picture, *failure));
-    }
+    if (const int status = WriteBoardFiles(request, model, found, err); status != ExitDone)
+        return status;
     return request.Route && !found ? ExitNoRoute : ExitDone;
 }
 

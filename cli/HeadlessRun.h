@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line's runs without a window: help, version, route, trace, check, picture and exercise.
+// The command line's runs without a window: help, version, route, trace, check, picture, TikZ and exercise.
 #pragma once
 
 #include "CommandLine.h"

@@ -2,10 +2,10 @@
 # Installs the Debian/Ubuntu packages this project needs, and only those missing.
 # Sourced by run.sh and test.sh.
 
-# Building and running the program.
+# Building and running the program (Qt's SVG module writes the SVG pictures).
 NODALIA_RUN_PACKAGES=(
     g++ cmake ninja-build
-    qt6-base-dev qt6-translations-l10n qt6-wayland libfontconfig-dev
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libfontconfig-dev
     fonts-liberation2
 )
 # Tests, benchmarks, the start-up check under a virtual X server, Weston
@@ -14,7 +14,10 @@ NODALIA_RUN_PACKAGES=(
 # session bus, AT-SPI bus and pyatspi for the accessibility tree test, the
 # validators of the desktop entry, metainfo and .deb package (CPack needs
 # dpkg-shlibdeps and file), clang with its libFuzzer and sanitizer runtimes for
-# the fuzz targets, and GNU time for the start-up benchmark's peak memory.
+# the fuzz targets, GNU time for the start-up benchmark's peak memory, and the
+# tools that read the exported pictures and documents back: LaTeX with TikZ
+# (pdflatex), poppler (pdftotext, pdfinfo, pdffonts, pdftoppm, pdftohtml) and
+# librsvg (rsvg-convert).
 NODALIA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libboost-dev
     xvfb xauth x11-utils xdotool weston
@@ -23,6 +26,7 @@ NODALIA_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file lintian
     clang libclang-rt-14-dev
     time
+    texlive-latex-base texlive-pictures poppler-utils librsvg2-bin
 )
 
 nodalia_install_packages() {

@@ -2,6 +2,7 @@
 #include "StepWindow.h"
 
 #include "LabelText.h"
+#include "LatexTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -62,6 +63,8 @@ TStepWindow::TStepWindow(QWidget* parent)
     connect(Play, &QPushButton::clicked, this, &TStepWindow::TogglePlay);
     connect(Speed, &QSlider::valueChanged, this, [this](int speed) { player->setInterval(PlayInterval(speed)); });
     connect(CopyTable, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(TableText()); });
+    connect(CopyLatex, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(LatexTable(steps, nodeCount)); });
 
     const std::pair<QKeySequence, QPushButton*> keys[] = {
         {Qt::Key_Home, First}, {Qt::Key_Left, Previous}, {Qt::Key_Right, Next},
@@ -111,6 +114,8 @@ void TStepWindow::CreateControls()
     Play = StepButton(this, "StepPlay", QStringLiteral("Reproducir"), QStringLiteral("Reproducir o pausar (espacio)"));
     CopyTable = StepButton(this, "StepCopy", QStringLiteral("Copiar tabla"),
                            QStringLiteral("Copia la tabla para pegarla en una hoja de cálculo"));
+    CopyLatex = StepButton(this, "StepCopyLatex", QStringLiteral("Copiar tabla como LaTeX"),
+                           QStringLiteral("Copia la tabla como tabular de LaTeX para pegarla en un documento"));
 
     Speed = new QSlider(Qt::Horizontal, this);
     Speed->setObjectName(QStringLiteral("StepSpeed"));
@@ -129,13 +134,17 @@ void TStepWindow::CreateControls()
     extras->addWidget(speedLabel);
     extras->addWidget(Speed);
     extras->addStretch();
-    extras->addWidget(CopyTable);
+    auto* copies = new QHBoxLayout;
+    copies->addStretch();
+    copies->addWidget(CopyTable);
+    copies->addWidget(CopyLatex);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages, 1);
     layout->addWidget(Code);
     layout->addLayout(steppers);
     layout->addLayout(extras);
+    layout->addLayout(copies);
     resize(SizeShowingWholeTable());
 }
 
@@ -219,6 +228,7 @@ void TStepWindow::ShowStep(int step)
     Last->setEnabled(any && current < last);
     Play->setEnabled(any);
     CopyTable->setEnabled(any);
+    CopyLatex->setEnabled(any);
     if (any) {
         Table->selectRow(current);
         Table->scrollToItem(Table->item(current, 0));

@@ -44,6 +44,7 @@ public:
     QPushButton* Play = nullptr;
     QSlider* Speed = nullptr;
     QPushButton* CopyTable = nullptr;
+    QPushButton* CopyLatex = nullptr;
 
 signals:
     // The current step or the steps changed, or the window was hidden.

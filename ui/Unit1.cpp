@@ -87,6 +87,7 @@ TForm3& TForm1::AboutBox()
 void TForm1::ResetBoard()
 {
     Model.Reset();
+    PaintedRoutes.clear();
     BallBitmap = LoadBallBitmap();
     RouteBallBitmap = LoadRouteBallBitmap();
     BoardPicture = ComposeBackground();

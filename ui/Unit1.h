@@ -5,12 +5,14 @@
 #include "BoardCommand.h"
 #include "BoardModel.h"
 #include "BoardPainter.h"
+#include "BoardRecomposer.h"
 #include "Cursors.h"
 #include "ToolMode.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -62,6 +64,9 @@ public:
 
     TBoardModel Model;
     TBitmap BoardPicture;
+    // The routes painted over the board since it was last drawn anew, so that
+    // its drawings in other forms (SVG, PDF, TikZ) show what the picture shows.
+    std::vector<TPaintedRoute> PaintedRoutes;
     // The graph file the board was opened from or last saved to; empty for none.
     QString GraphFileName;
     QUndoStack* UndoStack = nullptr;
@@ -103,6 +108,7 @@ public:
     QLabel* lblResp = nullptr;
     QToolButton* btnGuardarGrafo = nullptr;
     QFileDialog* SD01 = nullptr;  // made on first save
+    QFileDialog* ExportPictureDialog = nullptr;  // made on first export
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -182,6 +188,12 @@ private:
 
     // A new exercise in place of the board, as an undoable change.
     void NewExercise();
+
+    // The board for documents: exported or copied as a picture, copied as TikZ.
+    void ExportPicture();
+    void CopyPicture();
+    void CopyTikz();
+    QFileDialog& ExportDialog();
 
     // Graph files.
     void OpenGraph();

@@ -23,6 +23,7 @@ void TForm1::SpeedButton5Click()
         ShowDistance(QString::number(Model.Route.Cost));
         Memo1->setPlainText(QString::fromStdString(RouteListing(Model.Route, Model.Weights)));
         Image->Changed(Painter.PaintRoute(Model.Route));
+        PaintedRoutes.push_back({Model.Story.size(), Model.Route});
         DescribeBoard(&Model.Route);
     } else {
         Memo1->setPlainText(QStringLiteral("Nodos no conectados"));

@@ -60,6 +60,7 @@ void TForm1::ShowRecomposedBoard()
 {
     BoardPicture = RecomposeBoard(Model.Story);
     BoardCanvas = TCanvas(BoardPicture);
+    PaintedRoutes.clear();
     Image->Changed(BoardPicture.Rect());
     ShowNode(lblEmpiezo, Model.StartNode);
     ShowNode(lblFin, Model.EndNode);

@@ -78,6 +78,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(actSaveGraph);
     menu.addAction(actSaveGraphAs);
     menu.addSeparator();
+    menu.addAction(QStringLiteral("Exportar imagen…"), this, &TForm1::ExportPicture);
+    menu.addAction(QStringLiteral("Copiar imagen"), this, &TForm1::CopyPicture);
+    menu.addAction(QStringLiteral("Copiar como TikZ"), this, &TForm1::CopyTikz);
+    menu.addSeparator();
     menu.addAction(actUndo);
     menu.addAction(actRedo);
     menu.addSeparator();

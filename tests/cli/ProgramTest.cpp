@@ -95,7 +95,8 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoFile)
 {
     const TRun help = Run({QStringLiteral("--help")});
     EXPECT_EQ(help.Status, 0);
-    EXPECT_TRUE(help.Out.contains(QStringLiteral("--picture <IMAGEN.bmp>"))) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains(QStringLiteral("--picture <IMAGEN>"))) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains(QStringLiteral("--tikz <ARCHIVO.tex>"))) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains(QStringLiteral("ruta más corta"))) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains(QStringLiteral("--trace"))) << help.Out.toStdString();
     EXPECT_EQ(help.Err, QString());

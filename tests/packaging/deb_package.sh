@@ -44,6 +44,18 @@ for file in "${expected[@]}"; do
     [ -f "$work/root/$file" ] || fail "$file is not in the package"
 done
 [ -x "$work/root/usr/bin/nodalia" ] || fail "usr/bin/nodalia is not executable"
+[ -n "$(find "$work/root/usr/lib" -path '*/nodalia/nodalia-svg.so' 2>/dev/null)" ] \
+    || fail "the SVG module is not in usr/lib/…/nodalia/"
+
+# The program as installed finds its SVG module, where the package put it.
+graph=$work/grafo.graphml
+printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+    '<graphml xmlns="http://graphml.graphdrawing.org/xmlns">' \
+    '<graph edgedefault="undirected"><node id="a"/><node id="b"/><edge source="a" target="b"/></graph>' \
+    '</graphml>' >"$graph"
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" "$work/root/usr/bin/nodalia" --picture "$work/grafo.svg" "$graph" \
+    >"$work/svg.log" 2>&1 || fail "the installed program wrote no SVG: $(cat "$work/svg.log")"
+grep -q '<svg' "$work/grafo.svg" 2>/dev/null || fail "the installed program's SVG is no SVG"
 
 outside=$(cd "$work/root" && find . -mindepth 1 ! -path ./usr ! -path './usr/*')
 [ -z "$outside" ] || fail "files outside /usr: $outside"
@@ -51,6 +63,7 @@ outside=$(cd "$work/root" && find . -mindepth 1 ! -path ./usr ! -path './usr/*')
 [ "$(dpkg-deb -f "$deb" Package)" = nodalia ] || fail "the package is not named nodalia"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$depends" || fail "Depends does not name libqt6widgets6: $depends"
+grep -Eq '(^|, )libqt6svg6( |,|$)' <<<"$depends" || fail "Depends does not name libqt6svg6: $depends"
 
 # Lintian's own exit status tells errors; warnings are shown, not failed on.
 lintian --fail-on error "$deb" || fail "lintian found errors"

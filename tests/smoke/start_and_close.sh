@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display, waits for its main window,
-# checks the window's size, caption and class, opens and leaves the About box
+# checks the window's size, caption and class and that no library for exports
+# was loaded with it, opens and leaves the About box
 # and closes the program from the keyboard, as a person would; then once more
 # with a graph file named on the command line.
 #   start_and_close.sh PATH_TO_NODALIA PATH_TO_DESKTOP_ENTRY
@@ -73,6 +74,11 @@ size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } EN
 [ "$size" = "496x378" ] || fail "main window is $size, not 496x378"
 caption_is "$window" "Trazaruta" || fail "the caption is not exactly Trazaruta: $(xprop -id "$window" WM_NAME _NET_WM_NAME)"
 offers_no_maximise "$window" || fail "the main window offers maximising: $(xprop -id "$window" _MOTIF_WM_HINTS WM_NORMAL_HINTS)"
+
+# Exporting brings in Qt's SVG library when first used; starting never does.
+if grep -Eo 'libQt6(Svg|PrintSupport)[^ ]*' "/proc/$app_pid/maps" >"$work/loaded"; then
+    fail "loaded at start-up: $(sort -u "$work/loaded" | tr '\n' ' ')"
+fi
 
 # Launchers match the running window to its desktop entry by this class.
 wm_class=$(xprop -id "$window" -notype WM_CLASS | sed -n 's/^WM_CLASS = ".*", "\(.*\)"$/\1/p')

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StepWindow.h"
+#include "DocumentTools.h"
 #include "MainWindowFixture.h"
 #include "Patience.h"
 
@@ -151,6 +152,44 @@ TEST_F(StepWindowTest, CopyTableGivesRowsForASpreadsheet)
                                                                    "0\t1\t0 (–) *\t13 (1)\t∞\n"
                                                                    "1\t2\t0 (–) *\t13 (1) *\t31 (2)\n"
                                                                    "2\t3\t0 (–) *\t13 (1) *\t31 (2) *\n"));
+}
+
+// The copied tabular compiles in a plain article and reads as the window's
+// table: the same cells, the same ones in bold.
+TEST_F(StepWindowTest, CopyTableAsLatexGivesTheWindowsCells)
+{
+    TStepWindow& window = Open();
+    Click(window.CopyLatex);
+    const QString table = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(table.startsWith(QStringLiteral("\\begin{tabular}"))) << table.toStdString();
+    if (!HasTool(QStringLiteral("pdflatex")))
+        GTEST_SKIP() << "pdflatex is not installed";
+    QTemporaryDir folder;
+    QString log;
+    const std::optional<QString> pdf = CompileInArticle(
+        folder.path(), QStringLiteral("\\usepackage[utf8]{inputenc}\n\\usepackage{amssymb}\n"), table, log);
+    ASSERT_TRUE(pdf) << log.toStdString();
+
+    const std::vector<std::vector<TPdfRun>> rows = PdfTableRows(*pdf);
+    ASSERT_EQ(int(rows.size()), window.Table->rowCount() + 1);
+    QStringList header{QStringLiteral("Paso")};
+    for (int column = 0; column < window.Table->columnCount(); ++column)
+        header << window.Table->horizontalHeaderItem(column)->text();
+    QStringList headerRead;
+    for (const TPdfRun& cell : rows[0])
+        headerRead << cell.Text;
+    EXPECT_EQ(headerRead, header);
+    for (int row = 0; row < window.Table->rowCount(); ++row) {
+        SCOPED_TRACE(testing::Message() << "step " << row);
+        const std::vector<TPdfRun>& read = rows[std::size_t(row) + 1];
+        ASSERT_EQ(int(read.size()), window.Table->columnCount() + 1);
+        EXPECT_EQ(read[0].Text, QString::number(row));
+        for (int column = 0; column < window.Table->columnCount(); ++column) {
+            const QTableWidgetItem* item = window.Table->item(row, column);
+            EXPECT_EQ(read[std::size_t(column) + 1].Text, item->text()) << "column " << column;
+            EXPECT_EQ(read[std::size_t(column) + 1].Bold, item->font().bold()) << "column " << column;
+        }
+    }
 }
 
 TEST_F(StepWindowTest, MarksShowOverTheBoardButNeverInTheSavedPicture)

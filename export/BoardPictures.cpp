@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardPictures.h"
+
+#include "BoardFile.h"
+#include "SvgDevice.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// The board is drawn for screens of 96 dpi; at that resolution a device unit
+// is a board pixel.
+constexpr int BoardDpi = 96;
+constexpr double PointsPerInch = 72;
+
+const QString Title = QStringLiteral("Tablero de Nodalia");
+
+// The white board, then the drawing through the board painter.
+bool PaintOnto(QPaintDevice& device, const TBoardDrawing& drawing)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.fillRect(QRect(0, 0, BoardSize, BoardSize), QColor::fromRgb(BoardColours::White));
+    TCanvas canvas(painter);
+    PaintBoard(canvas, drawing.Story, drawing.Routes);
+    return painter.end();
+}
+
+// Drawn in memory first: the SVG and PDF writers do not tell a write cut
+// short, which SaveBytes does.
+std::optional<QByteArray> SvgBytes(const TBoardDrawing& drawing)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const std::unique_ptr<QPaintDevice> svg = NewSvgDevice(buffer, BoardSize, BoardDpi, Title);
+    if (!svg || !PaintOnto(*svg, drawing))
+        return std::nullopt;
+    return buffer.data();
+}
+
+std::optional<QByteArray> PdfBytes(const TBoardDrawing& drawing)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setCreator(QStringLiteral("Nodalia"));
+    pdf.setTitle(Title);
+    pdf.setResolution(BoardDpi);
+    const QSizeF side(BoardSize * PointsPerInch / BoardDpi, BoardSize * PointsPerInch / BoardDpi);
+    pdf.setPageLayout(QPageLayout(QPageSize(side, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
+    if (!PaintOnto(pdf, drawing))
+        return std::nullopt;
+    return buffer.data();
+}
+
+std::optional<QString> SaveDrawn(const QString& fileName, const std::optional<QByteArray>& drawn,
+                                 const QString& failure)
+{
+    if (!drawn)
+        return failure;
+    return SaveBytes(fileName, *drawn);
+}
+
+}  // namespace
+
+TPictureFormat PictureFormatOf(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return TPictureFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return TPictureFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return TPictureFormat::Pdf;
+    return TPictureFormat::Bmp;
+}
+
+QByteArray BoardSvg(const TBoardDrawing& drawing) { return SvgBytes(drawing).value_or(QByteArray()); }
+
+std::optional<QString> SaveBoardAs(const QString& fileName, const QImage& picture, const TBoardDrawing& drawing)
+{
+    switch (PictureFormatOf(fileName)) {
+    case TPictureFormat::Png:
+        return SaveBoardPicture(picture, fileName, "png");
+    case TPictureFormat::Svg:
+        return SaveDrawn(fileName, SvgBytes(drawing),
+                         QStringLiteral("no se pudo dibujar el SVG: falta el módulo %1 de Nodalia, o está dañado")
+                             .arg(SvgModuleName()));
+    case TPictureFormat::Pdf:
+        return SaveDrawn(fileName, PdfBytes(drawing), QStringLiteral("no se pudo dibujar el PDF"));
+    case TPictureFormat::Bmp:
+        break;
+    }
+    return SaveBoardPicture(picture, fileName);
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board as a TikZ picture, and as a LaTeX document that holds it.
+#pragma once
+
+#include "BoardModel.h"
+
+#include <QString>
+
+// Board pixels become centimetres at 40 pixels to the centimetre (the board
+// is 8 cm a side) with y upwards: a node at (x, y) is at (x/40, (320 - y)/40).
+inline constexpr int TikzPixelsPerCm = 40;
+
+// The tikzpicture environment alone, for pasting into a document: every node
+// as a circle with its number, every link with its weight as a label, the
+// start and the end drawn double and labelled "inicio" and "fin", and the
+// route's nodes and links in the board's blue. route.Count 0 shows none.
+// Needs only the tikz package; ASCII, ends in a newline.
+QString TikzPicture(const TBoardModel& model, const TPathRec& route);
+
+// A complete document around TikzPicture that pdflatex compiles as it is with
+// LaTeX's base packages and TikZ (article class, no page number). UTF-8.
+QString TikzDocument(const TBoardModel& model, const TPathRec& route);

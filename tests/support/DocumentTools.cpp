@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DocumentTools.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+TToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    TToolRun run;
+    // pdflatex takes a second or two on a busy machine; a hang is a failure.
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.Status = process.exitCode();
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+bool HasTool(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
+
+std::vector<TPdfWord> PdfWords(const QString& pdf)
+{
+    const TToolRun run
+        = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    std::vector<TPdfWord> words;
+    QXmlStreamReader xml(run.Out);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("word"))
+            continue;
+        const auto number = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
+        const QPointF centre((number("xMin") + number("xMax")) / 2, (number("yMin") + number("yMax")) / 2);
+        words.push_back({xml.readElementText(), centre});
+    }
+    return words;
+}
+
+std::optional<QPointF> PdfWordAt(const std::vector<TPdfWord>& words, const QString& text)
+{
+    const auto word = std::find_if(words.begin(), words.end(), [&](const TPdfWord& w) { return w.Text == text; });
+    if (word == words.end())
+        return std::nullopt;
+    return word->Centre;
+}
+
+std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf)
+{
+    const TToolRun run
+        = RunTool(QStringLiteral("pdftohtml"),
+                  {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"), QStringLiteral("-f"),
+                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf});
+    struct TPlacedRun {
+        int Top;
+        int Left;
+        TPdfRun Run;
+    };
+    std::vector<TPlacedRun> placed;
+    QStringList boldFonts;
+    QXmlStreamReader xml(run.Out);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto attribute = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toString(); };
+        if (xml.name() == QLatin1String("fontspec")) {
+            // TeX's bold fonts are the CMBX family; others say "Bold".
+            const QString family = attribute("family");
+            if (family.contains(QStringLiteral("CMBX")) || family.contains(QStringLiteral("Bold")))
+                boldFonts << attribute("id");
+        } else if (xml.name() == QLatin1String("text")) {
+            const int top = attribute("top").toInt();
+            const int left = attribute("left").toInt();
+            const bool bold = boldFonts.contains(attribute("font"));
+            placed.push_back({top, left, {xml.readElementText(QXmlStreamReader::IncludeChildElements), bold}});
+        }
+    }
+    std::sort(placed.begin(), placed.end(), [](const TPlacedRun& a, const TPlacedRun& b) { return a.Top < b.Top; });
+    std::vector<std::vector<TPlacedRun>> lines;
+    // Symbols sit a point or two off the line of the letters beside them.
+    constexpr int SameLine = 4;
+    for (const TPlacedRun& run : placed) {
+        if (lines.empty() || run.Top - lines.back().front().Top > SameLine)
+            lines.emplace_back();
+        lines.back().push_back(run);
+    }
+    std::vector<std::vector<TPdfRun>> rows;
+    for (std::vector<TPlacedRun>& line : lines) {
+        std::sort(line.begin(), line.end(), [](const TPlacedRun& a, const TPlacedRun& b) { return a.Left < b.Left; });
+        rows.emplace_back();
+        for (const TPlacedRun& run : line)
+            rows.back().push_back(run.Run);
+    }
+    return rows;
+}
+
+std::optional<QSizeF> PdfPageSize(const QString& pdf)
+{
+    const TToolRun run = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    static const QRegularExpression size(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"));
+    const QRegularExpressionMatch match = size.match(QString::fromUtf8(run.Out));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+std::vector<TPdfFont> PdfFonts(const QString& pdf)
+{
+    const TToolRun run = RunTool(QStringLiteral("pdffonts"), {pdf});
+    QStringList lines = QString::fromUtf8(run.Out).split(u'\n', Qt::SkipEmptyParts);
+    std::vector<TPdfFont> fonts;
+    // Two header lines; the columns after the name are type words, the
+    // encoding, then emb, sub, uni as yes or no, then the object id.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (columns.size() < 6)
+            continue;
+        fonts.push_back({columns.first(), columns[columns.size() - 5] == QLatin1String("yes")});
+    }
+    return fonts;
+}
+
+QImage RenderPdf(const QString& pdf, int dpi)
+{
+    const TToolRun run
+        = RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                               QStringLiteral("-singlefile"), pdf});
+    return QImage::fromData(run.Out, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+QImage RenderSvg(const QString& svg, int width, int height)
+{
+    const TToolRun run = RunTool(QStringLiteral("rsvg-convert"),
+                                 {QStringLiteral("-w"), QString::number(width), QStringLiteral("-h"),
+                                  QString::number(height), QStringLiteral("-b"), QStringLiteral("white"), svg});
+    return QImage::fromData(run.Out, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QStringList> SvgTexts(const QByteArray& svg)
+{
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return texts;
+}
+
+std::optional<QString> CompileLatex(const QString& tex, QString& log)
+{
+    const QFileInfo file(tex);
+    const TToolRun run = RunTool(QStringLiteral("pdflatex"),
+                                 {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
+                                  QStringLiteral("-no-shell-escape"), file.fileName()},
+                                 file.absolutePath());
+    const QString pdf = file.absolutePath() + u'/' + file.completeBaseName() + QStringLiteral(".pdf");
+    if (run.Status != 0 || !QFileInfo::exists(pdf)) {
+        log = QString::fromUtf8(run.Out + run.Err);
+        return std::nullopt;
+    }
+    return pdf;
+}
+
+std::optional<QString> CompileInArticle(const QString& folder, const QString& preamble, const QString& body,
+                                        QString& log)
+{
+    const QString tex = folder + QStringLiteral("/documento.tex");
+    QFile document(tex);
+    if (!document.open(QIODevice::WriteOnly)) {
+        log = document.errorString();
+        return std::nullopt;
+    }
+    document.write((QStringLiteral("\\documentclass{article}\n") + preamble
+                    + QStringLiteral("\\pagestyle{empty}\n\\begin{document}\n") + body
+                    + QStringLiteral("\\end{document}\n"))
+                       .toUtf8());
+    document.close();
+    return CompileLatex(tex, log);
+}
+
+bool WordNear(const std::vector<TPdfWord>& words, const QString& text, QPointF at, double reach)
+{
+    return std::any_of(words.begin(), words.end(), [&](const TPdfWord& word) {
+        return word.Text == text && QLineF(word.Centre, at).length() <= reach;
+    });
+}
+
+bool IsBluish(QRgb colour) { return qBlue(colour) - std::max(qRed(colour), qGreen(colour)) > 60; }
+
+bool BluishAround(const QImage& picture, QPoint p, int reach)
+{
+    for (int y = p.y() - reach; y <= p.y() + reach; ++y) {
+        for (int x = p.x() - reach; x <= p.x() + reach; ++x) {
+            if (picture.valid(x, y) && IsBluish(picture.pixel(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
+int LargestBlockDifference(const QImage& drawing, const QImage& picture, int block)
+{
+    const QImage drawn = drawing.convertToFormat(QImage::Format_RGB32);
+    const QImage board = picture.convertToFormat(QImage::Format_RGB32);
+    const int scale = drawn.width() / board.width();
+    if (scale < 1 || drawn.size() != board.size() * scale)
+        return 255;
+    const auto channelSums = [](const QImage& image, QRect area) {
+        std::array<long, 3> sums{};
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                sums[0] += qRed(pixel);
+                sums[1] += qGreen(pixel);
+                sums[2] += qBlue(pixel);
+            }
+        }
+        return sums;
+    };
+    long largest = 0;
+    for (int top = 0; top + block <= board.height(); top += block) {
+        for (int left = 0; left + block <= board.width(); left += block) {
+            const QRect area(left, top, block, block);
+            const std::array<long, 3> inDrawing
+                = channelSums(drawn, QRect(area.topLeft() * scale, area.size() * scale));
+            const std::array<long, 3> inPicture = channelSums(board, area);
+            for (std::size_t c = 0; c < 3; ++c) {
+                const long difference = inDrawing[c] / (scale * scale) - inPicture[c];
+                largest = std::max(largest, std::abs(difference) / (block * block));
+            }
+        }
+    }
+    return int(largest);
+}

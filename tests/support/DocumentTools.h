@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Documents read back with the tools their readers use: poppler, librsvg, pdflatex, an XML parser.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+struct TToolRun {
+    int Status = -1;  // -1 when the tool did not run or did not finish
+    QByteArray Out;
+    QByteArray Err;
+};
+
+// Runs program (found on PATH) with arguments in folder, or the current one.
+TToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder = {});
+bool HasTool(const QString& program);
+
+// A word of a PDF's first page and the centre of its box, in points from the
+// page's top-left corner (pdftotext -bbox).
+struct TPdfWord {
+    QString Text;
+    QPointF Centre;
+};
+std::vector<TPdfWord> PdfWords(const QString& pdf);
+// The centre of the first word reading text, if there is one.
+std::optional<QPointF> PdfWordAt(const std::vector<TPdfWord>& words, const QString& text);
+
+// The text runs of a PDF's first page as the rows of a table, top to bottom,
+// each left to right, with whether a run's font is bold (pdftohtml -xml).
+struct TPdfRun {
+    QString Text;
+    bool Bold = false;
+};
+std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf);
+
+// pdfinfo's "Page size" in points.
+std::optional<QSizeF> PdfPageSize(const QString& pdf);
+// pdffonts' rows: each font's name and whether it is embedded.
+struct TPdfFont {
+    QString Name;
+    bool Embedded = false;
+};
+std::vector<TPdfFont> PdfFonts(const QString& pdf);
+
+// The first page drawn by poppler at dpi, and an SVG drawn by librsvg at
+// width x height pixels; null when the tool failed.
+QImage RenderPdf(const QString& pdf, int dpi);
+QImage RenderSvg(const QString& svg, int width, int height);
+
+// The text of every <text> element of an SVG document, parsed as XML; nullopt
+// when it is not well-formed XML.
+std::optional<QStringList> SvgTexts(const QByteArray& svg);
+
+// Compiles tex with pdflatex in its own folder: the PDF's path, or nullopt with
+// the log in log.
+std::optional<QString> CompileLatex(const QString& tex, QString& log);
+// body in a plain article with preamble (\usepackage lines) and no page
+// number, which would read as part of the body, compiled in folder.
+std::optional<QString> CompileInArticle(const QString& folder, const QString& preamble, const QString& body,
+                                        QString& log);
+
+// Whether a word reading text lies within reach of at.
+bool WordNear(const std::vector<TPdfWord>& words, const QString& text, QPointF at, double reach);
+
+// Whether colour is the route's blue or a blend of it with white or grey, as
+// the edges of a smooth line are: clearly more blue than red and green.
+bool IsBluish(QRgb colour);
+// Whether a pixel within reach of p (a square) is bluish.
+bool BluishAround(const QImage& picture, QPoint p, int reach);
+
+// The largest difference of a colour channel between the means of drawing
+// and picture over blocks of block x block pixels of picture; drawing is
+// picture's size or a whole multiple of it, a drawing of it shown larger.
+// Coarse enough that smoothing and font hinting do not count, fine enough
+// that a ball, a number or a line out of place does.
+int LargestBlockDifference(const QImage& drawing, const QImage& picture, int block);
