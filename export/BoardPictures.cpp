@@ -19,15 +19,12 @@ constexpr double PointsPerInch = 72;
 
 const QString Title = QStringLiteral("Tablero de Nodalia");
 
-// The white board, then the drawing through the board painter.
 bool PaintOnto(QPaintDevice& device, const TBoardDrawing& drawing)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    painter.fillRect(QRect(0, 0, BoardSize, BoardSize), QColor::fromRgb(BoardColours::White));
-    TCanvas canvas(painter);
-    PaintBoard(canvas, drawing.Story, drawing.Routes);
+    PaintBoardDrawing(painter, drawing);
     return painter.end();
 }
 
@@ -68,6 +65,13 @@ std::optional<QString> SaveDrawn(const QString& fileName, const std::optional<QB
 }
 
 }  // namespace
+
+void PaintBoardDrawing(QPainter& painter, const TBoardDrawing& drawing)
+{
+    painter.fillRect(QRect(0, 0, BoardSize, BoardSize), QColor::fromRgb(BoardColours::White));
+    TCanvas canvas(painter);
+    PaintBoard(canvas, drawing.Story, drawing.Routes);
+}
 
 TPictureFormat PictureFormatOf(const QString& fileName)
 {

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 enum class TPictureFormat : std::uint8_t { Bmp, Png, Svg, Pdf };
 
 // The format fileName's extension asks for, in any case: .png, .svg or .pdf;
@@ -24,6 +26,10 @@ struct TBoardDrawing {
     TBoardStory Story;
     std::vector<TPaintedRoute> Routes;
 };
+
+// The white board, then the drawing through the board painter, in board
+// pixels from painter's origin; any scale painter has is kept.
+void PaintBoardDrawing(QPainter& painter, const TBoardDrawing& drawing);
 
 // The board painter's own drawing of the board as SVG: the board's size at
 // 96 dpi, one unit per board pixel, numbers, weights and the credit as text.

@@ -80,6 +80,7 @@ public:
     QAction* actRedo = nullptr;
     QAction* actStepByStep = nullptr;
     QAction* actPractice = nullptr;
+    QAction* actPrint = nullptr;
 
     // Made when first asked for.
     TStepWindow* StepWindow = nullptr;
@@ -193,6 +194,7 @@ private:
     void ExportPicture();
     void CopyPicture();
     void CopyTikz();
+    void PrintBoard();
     QFileDialog& ExportDialog();
 
     // Graph files.

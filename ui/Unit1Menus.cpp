@@ -37,6 +37,7 @@ void TForm1::CreateActions()
     actStepByStep = CommandAction(this, "actStepByStep", QStringLiteral("Paso a paso"),
                                   {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_T)});
     actPractice = CommandAction(this, "actPractice", QStringLiteral("Práctica"), {QKeySequence(Qt::Key_F6)});
+    actPrint = CommandAction(this, "actPrint", QStringLiteral("Imprimir…"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
     // Escape lets go of a drag in progress, as if it never started.
     auto* cancelDrag = CommandAction(this, "actCancelDrag", QStringLiteral("Cancelar"), {QKeySequence(Qt::Key_Escape)});
     connect(cancelDrag, &QAction::triggered, this, &TForm1::EndDrag);
@@ -49,6 +50,7 @@ void TForm1::CreateActions()
     connect(actSaveGraphAs, &QAction::triggered, this, &TForm1::SaveGraphAs);
     connect(actStepByStep, &QAction::triggered, this, &TForm1::ShowStepWindow);
     connect(actPractice, &QAction::triggered, this, &TForm1::ShowPracticeWindow);
+    connect(actPrint, &QAction::triggered, this, &TForm1::PrintBoard);
     connect(actUndo, &QAction::triggered, this, [this] {
         EndDrag();
         UndoStack->undo();
@@ -81,6 +83,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(QStringLiteral("Exportar imagen…"), this, &TForm1::ExportPicture);
     menu.addAction(QStringLiteral("Copiar imagen"), this, &TForm1::CopyPicture);
     menu.addAction(QStringLiteral("Copiar como TikZ"), this, &TForm1::CopyTikz);
+    menu.addAction(actPrint);
     menu.addSeparator();
     menu.addAction(actUndo);
     menu.addAction(actRedo);

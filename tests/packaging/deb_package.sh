@@ -44,8 +44,10 @@ for file in "${expected[@]}"; do
     [ -f "$work/root/$file" ] || fail "$file is not in the package"
 done
 [ -x "$work/root/usr/bin/nodalia" ] || fail "usr/bin/nodalia is not executable"
-[ -n "$(find "$work/root/usr/lib" -path '*/nodalia/nodalia-svg.so' 2>/dev/null)" ] \
-    || fail "the SVG module is not in usr/lib/…/nodalia/"
+for module in nodalia-svg nodalia-print; do
+    [ -n "$(find "$work/root/usr/lib" -path "*/nodalia/$module.so" 2>/dev/null)" ] \
+        || fail "the module $module is not in usr/lib/…/nodalia/"
+done
 
 # The program as installed finds its SVG module, where the package put it.
 graph=$work/grafo.graphml
@@ -63,7 +65,9 @@ outside=$(cd "$work/root" && find . -mindepth 1 ! -path ./usr ! -path './usr/*')
 [ "$(dpkg-deb -f "$deb" Package)" = nodalia ] || fail "the package is not named nodalia"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$depends" || fail "Depends does not name libqt6widgets6: $depends"
-grep -Eq '(^|, )libqt6svg6( |,|$)' <<<"$depends" || fail "Depends does not name libqt6svg6: $depends"
+for library in libqt6svg6 libqt6printsupport6; do
+    grep -Eq "(^|, )$library( |,|\$)" <<<"$depends" || fail "Depends does not name $library: $depends"
+done
 
 # Lintian's own exit status tells errors; warnings are shown, not failed on.
 lintian --fail-on error "$deb" || fail "lintian found errors"

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PrintedPages.h"
+
+#include "TablePainter.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+constexpr double PointsPerInch = 72;
+constexpr double BoardSideMm = 120;
+constexpr double GapMm = 10;
+
+}  // namespace
+
+void PaintPrintedPages(QPainter& painter, QPagedPaintDevice& device, const TBoardDrawing& drawing,
+                       const std::optional<TPrintedTable>& table)
+{
+    const double dotsPerMm = device.logicalDpiX() / MmPerInch;
+    const QRectF page(0, 0, device.width(), device.height());
+
+    const double side = std::min({BoardSideMm * dotsPerMm, page.width(), page.height()});
+    painter.save();
+    painter.translate(page.left() + (page.width() - side) / 2, page.top());
+    painter.scale(side / BoardSize, side / BoardSize);
+    PaintBoardDrawing(painter, drawing);
+    // The board's edge, which white paper would not show.
+    painter.setPen(QPen(Qt::gray, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0, 0, BoardSize, BoardSize));
+    painter.restore();
+    if (!table)
+        return;
+
+    const QSizeF wanted = LabelTableSize(table->Steps, table->NodeCount) * (device.logicalDpiX() / PointsPerInch);
+    const auto shrinkTo = [&wanted](const QRectF& area) {
+        return std::min({1.0, area.width() / wanted.width(), area.height() / wanted.height()});
+    };
+    QRectF area(page.left(), page.top() + side + GapMm * dotsPerMm, page.width(), 0);
+    area.setBottom(page.bottom());
+    // Shrunk below the board only as much as it would be on a page of its own.
+    if (shrinkTo(area) < shrinkTo(page)) {
+        device.newPage();
+        area = page;
+    }
+    // Centred across the page, as the board is.
+    area.setLeft(area.left() + (area.width() - wanted.width() * shrinkTo(area)) / 2);
+    PaintLabelTable(painter, area, table->Steps, table->NodeCount, TTableFill::Labels);
+}

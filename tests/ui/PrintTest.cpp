@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printing the board, and the labelling table with it, as a person does: the
+// preview, the print dialog, and the printer writing a PDF file.
+#include "DocumentTools.h"
+#include "MainWindowFixture.h"
+#include "StepWindow.h"
+
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Nodes 1 (40,60), 2 (160,60) and 3 (160,220), linked 1-2 (13), 2-3 (18) and
+// 1-3 (22), the route from 1 to 3 found.
+class PrintTest : public MainWindowTest {
+protected:
+    PrintTest()
+    {
+        DrawThreeNodeChain();
+        Click(form1.SpeedButton2);
+        Drag({40, 60}, {160, 220});
+        Click(form1.SpeedButton7);
+        Click(form1.SpeedButton5);
+    }
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("impreso.pdf"));
+
+    // Answers the preview that the next print opens: the printer writes pdf,
+    // and its print button opens the print dialog, which is accepted.
+    void PrintToPdfOnNextPreview()
+    {
+        OnNextModal([this](QWidget* modal) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+            ASSERT_NE(preview, nullptr) << "no print preview";
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(pdf);
+            QAction* print = nullptr;
+            for (QAction* action : preview->findChild<QToolBar*>()->actions()) {
+                const QString text = action->text().remove(u'&');
+                if (text == QLatin1String("Imprimir") || text == QLatin1String("Print"))
+                    print = action;
+            }
+            ASSERT_NE(print, nullptr) << "the preview has no print button";
+            OnNextModal([](QWidget* dialog) {
+                ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr) << "no print dialog";
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            print->trigger();
+        });
+    }
+
+    static QString PdfText(const QString& path)
+    {
+        return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).Out);
+    }
+    static int PdfPages(const QString& path)
+    {
+        const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {path}).Out);
+        for (const QString& line : info.split(u'\n')) {
+            if (line.startsWith(QLatin1String("Pages:")))
+                return line.mid(6).trimmed().toInt();
+        }
+        return 0;
+    }
+};
+
+TEST_F(PrintTest, CtrlPPrintsTheBoardOnAnA4Page)
+{
+    PrintToPdfOnNextPreview();
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ASSERT_TRUE(ModalWasAnswered());
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::optional<QSizeF> size = PdfPageSize(pdf);
+    ASSERT_TRUE(size);
+    EXPECT_NEAR(size->width(), 595.3, 1);
+    EXPECT_NEAR(size->height(), 841.9, 1);
+    const QStringList words = PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const char* text : {"1", "2", "3", "13", "18", "22"})
+        EXPECT_TRUE(words.contains(QLatin1String(text)))
+            << text << " is not on the page: " << words.join(u' ').toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("Fijado"))) << "no table without the step window";
+}
+
+TEST_F(PrintTest, WithTheStepWindowOpenTheTablePrintsBelowTheBoard)
+{
+    Shortcut(QKeySequence(Qt::Key_F5));
+    ASSERT_NE(form1.StepWindow, nullptr);
+    ASSERT_TRUE(form1.StepWindow->isVisible());
+
+    PrintToPdfOnNextPreview();
+    ContextMenu({280, 280}, QStringLiteral("Imprimir…"));
+    ASSERT_TRUE(ModalWasAnswered());
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::vector<std::vector<TPdfRun>> rows = PdfTableRows(pdf);
+    QStringList lines;
+    for (const std::vector<TPdfRun>& row : rows) {
+        QStringList runs;
+        for (const TPdfRun& run : row)
+            runs << run.Text;
+        lines << runs.join(u'|');
+    }
+    const QString table = lines.join(u'\n');
+    // The step window's cells: the start, each node reached, each settled.
+    for (const char* cell : {"Fijado", "0 (–) *", "13 (1)", "22 (1)", "13 (1) *", "22 (1) *"})
+        EXPECT_TRUE(table.contains(QString::fromUtf8(cell))) << cell << " is not in:\n" << table.toStdString();
+}
+
+}  // namespace

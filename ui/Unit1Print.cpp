@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's printing: the board, and the labelling table while the step window shows it.
+#include "PrintedPages.h"
+#include "Printing.h"
+#include "StepWindow.h"
+#include "Unit1.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+void TForm1::PrintBoard()
+{
+    EndDrag();
+    // The table the step window shows: the whole search from the start.
+    std::optional<TPrintedTable> table;
+    if (StepWindow != nullptr && StepWindow->isVisible() && StepWindow->Current() != nullptr)
+        table = TPrintedTable{TraceSearch(Model.Weights, Model.StartNode, Model.NodeCount), Model.NodeCount};
+    const TBoardDrawing drawing{Model.Story, PaintedRoutes};
+    const QString title
+        = GraphFileName.isEmpty() ? QStringLiteral("Grafo") : QFileInfo(GraphFileName).completeBaseName();
+    const TPrintJob job{title, [&drawing, &table](QPainter& painter, QPagedPaintDevice& device) {
+                            PaintPrintedPages(painter, device, drawing, table);
+                        }};
+    if (!PrintWithPreview(this, job)) {
+        QMessageBox::critical(this, QStringLiteral("Nodalia"),
+                              QStringLiteral("No se puede imprimir: falta el módulo %1 de Nodalia, o está dañado.")
+                                  .arg(PrintModuleName()));
+    }
+}
