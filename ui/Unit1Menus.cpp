@@ -37,6 +37,8 @@ void TForm1::CreateActions()
     actStepByStep = CommandAction(this, "actStepByStep", QStringLiteral("Paso a paso"),
                                   {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_T)});
     actPractice = CommandAction(this, "actPractice", QStringLiteral("Práctica"), {QKeySequence(Qt::Key_F6)});
+    actPresentation = CommandAction(this, "actPresentation", QStringLiteral("Presentación"),
+                                    {QKeySequence(Qt::Key_F11)});
     // Escape lets go of a drag in progress, as if it never started.
     auto* cancelDrag = CommandAction(this, "actCancelDrag", QStringLiteral("Cancelar"), {QKeySequence(Qt::Key_Escape)});
     connect(cancelDrag, &QAction::triggered, this, &TForm1::EndDrag);
@@ -49,6 +51,7 @@ void TForm1::CreateActions()
     connect(actSaveGraphAs, &QAction::triggered, this, &TForm1::SaveGraphAs);
     connect(actStepByStep, &QAction::triggered, this, &TForm1::ShowStepWindow);
     connect(actPractice, &QAction::triggered, this, &TForm1::ShowPracticeWindow);
+    connect(actPresentation, &QAction::triggered, this, &TForm1::ShowPresentation);
     connect(actUndo, &QAction::triggered, this, [this] {
         EndDrag();
         UndoStack->undo();
@@ -83,6 +86,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addAction(actStepByStep);
     menu.addAction(actPractice);
+    menu.addAction(actPresentation);
     menu.addAction(QStringLiteral("Acerca de"), this, [this] { SystemCommand(cmAboutMain); });
     menu.exec(event->globalPos());
 }

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PresentationWindow.h"
+
+#include "Fonts.h"
+#include "ProjectedBoard.h"
+#include "StepPlayer.h"
+#include "StepTable.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int Margin = 24;
+// The keys line is for whoever presents, so it may be smaller.
+constexpr double KeysTextRatio = 0.6;
+
+// The least the table must show: the step and settled columns and two
+// labels at their widest, or the header, three rows and the caption.
+QSize TableMinimum(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int padding = metrics.height();
+    const int label = metrics.horizontalAdvance(QStringLiteral("888 (10) *")) + padding;
+    return {metrics.horizontalAdvance(QStringLiteral("Paso 10")) + metrics.horizontalAdvance(QStringLiteral("Fijado"))
+                + 2 * padding + 2 * label,
+            8 * metrics.lineSpacing()};
+}
+
+}  // namespace
+
+TPresentationWindow::TPresentationWindow(const TBoardModel& model, const QImage& picture, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , model(model)
+    , picture(picture)
+{
+    setObjectName(QStringLiteral("PresentationWindow"));
+    setWindowTitle(QStringLiteral("Presentación"));
+    CreateControls();
+
+    player = new TStepPlayer(this);
+    connect(player, &TStepPlayer::StepChanged, this, &TPresentationWindow::ShowStep);
+
+    const std::pair<QKeySequence, void (TStepPlayer::*)()> keys[] = {
+        {Qt::Key_Home, &TStepPlayer::First},       {Qt::Key_Left, &TStepPlayer::Previous},
+        {Qt::Key_Right, &TStepPlayer::Next},       {Qt::Key_End, &TStepPlayer::Last},
+        {Qt::Key_Space, &TStepPlayer::TogglePlay},
+    };
+    for (const auto& [key, move] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, player, move);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_F11)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void TPresentationWindow::CreateControls()
+{
+    // A projector washes out grey; white behind everything reads best.
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    Board = new QLabel(this);
+    Board->setObjectName(QStringLiteral("PresentationBoard"));
+    Board->setAccessibleName(QStringLiteral("Tablero"));
+    Board->setAlignment(Qt::AlignCenter);
+
+    Table = new QTableWidget(this);
+    Table->setObjectName(QStringLiteral("PresentationTable"));
+    Table->setAccessibleName(QStringLiteral("Tabla de etiquetas"));
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The window's keys step through the table; the table never takes them.
+    Table->setFocusPolicy(Qt::NoFocus);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    Hint = new QLabel(ChooseEndsHint(), this);
+    Hint->setObjectName(QStringLiteral("PresentationHint"));
+    Hint->setAlignment(Qt::AlignCenter);
+    Hint->setWordWrap(true);
+
+    pages = new QStackedWidget(this);
+    pages->addWidget(Table);
+    pages->addWidget(Hint);
+
+    Caption = new QLabel(this);
+    Caption->setObjectName(QStringLiteral("PresentationCaption"));
+    Caption->setWordWrap(true);
+
+    Keys = new QLabel(QStringLiteral("← → pasos · Inicio, Fin · Espacio reproduce o pausa · Esc sale"), this);
+    Keys->setObjectName(QStringLiteral("PresentationKeys"));
+    Keys->setWordWrap(true);
+    Keys->setForegroundRole(QPalette::PlaceholderText);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(pages, 1);
+    side->addWidget(Caption);
+    side->addWidget(Keys);
+    arrangement = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    arrangement->setContentsMargins(Margin, Margin, Margin, Margin);
+    arrangement->setSpacing(Margin);
+    // The screen sets the window's size and the scale follows it, never the
+    // other way round.
+    arrangement->setSizeConstraint(QLayout::SetNoConstraint);
+    arrangement->addWidget(Board, 0, Qt::AlignTop | Qt::AlignHCenter);
+    arrangement->addLayout(side, 1);
+}
+
+void TPresentationWindow::ShowSearch(std::vector<TSearchStep> steps, int newNodeCount, bool hasEnds,
+                                     const TPathRec& newRoute)
+{
+    player->Stop();
+    if (!hasEnds)
+        steps.clear();
+    nodeCount = newNodeCount;
+    route = newRoute;
+    pages->setCurrentWidget(steps.empty() ? static_cast<QWidget*>(Hint) : Table);
+    Caption->setVisible(!steps.empty());
+    FillStepTable(*Table, steps, nodeCount);
+    player->SetSteps(std::move(steps));
+}
+
+void TPresentationWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void TPresentationWindow::LayOut()
+{
+    QFont text = SansFont(12);
+    text.setPixelSize(ProjectorTextPixels(size()));
+    setFont(text);
+    QFont small = text;
+    small.setPixelSize(int(text.pixelSize() * KeysTextRatio));
+    Keys->setFont(small);
+
+    const QSize room = size().shrunkBy({Margin, Margin, Margin, Margin});
+    layout = ProjectorLayout(room, TableMinimum(text), Margin);
+    arrangement->setDirection(layout.TableBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    Board->setFixedSize(QSize(BoardSize, BoardSize) * layout.Scale);
+    // The bold of settled labels is taken from the table's type when it is filled.
+    FillStepTable(*Table, player->Steps(), nodeCount);
+    ShowStep();
+}
+
+void TPresentationWindow::ShowStep()
+{
+    const TSearchStep* step = player->Current();
+    std::optional<TStepMarks> marks;
+    if (step != nullptr)
+        marks = TStepMarks{*step, player->AtLastStep() ? route : TPathRec{}};
+    Board->setPixmap(QPixmap::fromImage(ProjectedBoard(picture, model, marks, layout.Scale)));
+    if (step == nullptr)
+        return;
+    ShowStepRow(*Table, player->CurrentIndex());
+    const QString settles
+        = player->AtFirstStep()
+              ? QStringLiteral("Paso 0: se fija el nodo de empiezo, %1.").arg(step->Settled)
+              : QStringLiteral("Paso %1: se fija el nodo %2.").arg(player->CurrentIndex()).arg(step->Settled);
+    if (!player->AtLastStep())
+        Caption->setText(settles);
+    else if (route.Count > 0)
+        Caption->setText(settles + QStringLiteral(" Último paso. Distancia: %1.").arg(route.Cost));
+    else
+        Caption->setText(settles + QStringLiteral(" Último paso. Nodos no conectados."));
+}
+
+void TPresentationWindow::hideEvent(QHideEvent* event)
+{
+    player->Stop();
+    QWidget::hideEvent(event);
+}
