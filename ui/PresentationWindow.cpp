@@ -9,15 +9,21 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int Margin = 24;
 // The keys line is for whoever presents, so it may be smaller.
 constexpr double KeysTextRatio = 0.6;
+// The table's type may shrink to this share (in percent) of the rest, 28
+// pixels on a 1080-line screen, where that lets all its columns show.
+constexpr int SmallestTableShare = 94;
 
 // The least the table must show: the step and settled columns and two
 // labels at their widest, or the header, three rows and the caption.
@@ -98,10 +104,14 @@ void TPresentationWindow::CreateControls()
     Keys->setWordWrap(true);
     Keys->setForegroundRole(QPalette::PlaceholderText);
 
+    // The caption follows the table's last row; a longer table scrolls.
+    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    Table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* side = new QVBoxLayout;
-    side->addWidget(pages, 1);
+    side->addWidget(pages);
     side->addWidget(Caption);
     side->addWidget(Keys);
+    side->addStretch(1);
     arrangement = new QBoxLayout(QBoxLayout::LeftToRight, this);
     arrangement->setContentsMargins(Margin, Margin, Margin, Margin);
     arrangement->setSpacing(Margin);
@@ -122,8 +132,19 @@ void TPresentationWindow::ShowSearch(std::vector<TSearchStep> steps, int newNode
     route = newRoute;
     pages->setCurrentWidget(steps.empty() ? static_cast<QWidget*>(Hint) : Table);
     Caption->setVisible(!steps.empty());
-    FillStepTable(*Table, steps, nodeCount);
+    FitTable(steps);
     player->SetSteps(std::move(steps));
+}
+
+void TPresentationWindow::Present(QScreen* screen)
+{
+    if (screen != nullptr) {
+        setScreen(screen);
+        setGeometry(screen->geometry());
+    }
+    showFullScreen();
+    raise();
+    activateWindow();
 }
 
 void TPresentationWindow::resizeEvent(QResizeEvent* event)
@@ -145,9 +166,31 @@ void TPresentationWindow::LayOut()
     layout = ProjectorLayout(room, TableMinimum(text), Margin);
     arrangement->setDirection(layout.TableBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     Board->setFixedSize(QSize(BoardSize, BoardSize) * layout.Scale);
-    // The bold of settled labels is taken from the table's type when it is filled.
-    FillStepTable(*Table, player->Steps(), nodeCount);
+    tableWidth = layout.TableBeside ? room.width() - Margin - Board->width() : room.width();
+    FitTable(player->Steps());
     ShowStep();
+}
+
+void TPresentationWindow::FitTable(const std::vector<TSearchStep>& steps)
+{
+    // The bold of settled labels is taken from the table's type when it is
+    // filled, so every change of type fills it anew.
+    const QFont text = font();
+    Table->setFont(text);
+    FillStepTable(*Table, steps, nodeCount);
+    const int whole = WholeTableWidth();
+    if (whole <= tableWidth)
+        return;
+    QFont smaller = text;
+    smaller.setPixelSize(std::max(text.pixelSize() * tableWidth / whole, text.pixelSize() * SmallestTableShare / 100));
+    Table->setFont(smaller);
+    FillStepTable(*Table, steps, nodeCount);
+}
+
+int TPresentationWindow::WholeTableWidth() const
+{
+    Table->resizeColumnsToContents();
+    return Table->verticalHeader()->sizeHint().width() + Table->horizontalHeader()->length() + 2 * Table->frameWidth();
 }
 
 void TPresentationWindow::ShowStep()

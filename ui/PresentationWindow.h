@@ -12,6 +12,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QScreen;
 class QStackedWidget;
 class QTableWidget;
 class TStepPlayer;
@@ -32,6 +33,10 @@ public:
     // table's place.
     void ShowSearch(std::vector<TSearchStep> steps, int nodeCount, bool hasEnds, const TPathRec& route);
 
+    // Full screen on screen. Its whole area is asked for as well, for a
+    // desktop whose window manager ignores the request.
+    void Present(QScreen* screen);
+
     const TStepPlayer& Player() const { return *player; }
     const TProjectorLayout& Layout() const { return layout; }
 
@@ -49,6 +54,10 @@ private:
     void CreateControls();
     // Type size, scale and arrangement for the window's size.
     void LayOut();
+    // The table filled with steps in the window's type, or a little smaller
+    // where that lets it show whole in tableWidth.
+    void FitTable(const std::vector<TSearchStep>& steps);
+    int WholeTableWidth() const;
     // The board, the table's row and the caption for the step shown.
     void ShowStep();
 
@@ -58,6 +67,7 @@ private:
     int nodeCount = 0;
     TPathRec route;
     TProjectorLayout layout;
+    int tableWidth = 0;
     QBoxLayout* arrangement = nullptr;
     QStackedWidget* pages = nullptr;
 };

@@ -12,8 +12,7 @@ void TForm1::ShowPresentation()
         PracticeWindow->hide();
     if (PresentationWindow == nullptr)
         PresentationWindow = new TPresentationWindow(Model, BoardPicture.Image(), this);
-    PresentationWindow->showFullScreen();
-    PresentationWindow->raise();
-    PresentationWindow->activateWindow();
+    // On the screen the board is on, which is the one facing the class.
+    PresentationWindow->Present(screen());
     ShowSearchIn(nullptr, PresentationWindow);
 }

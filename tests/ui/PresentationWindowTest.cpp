@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -183,8 +184,8 @@ TEST_F(PresentationWindowTest, TheTableIsLargeAndBesideOrBelowTheBoard)
         else
             EXPECT_GT(table.top(), board.bottom());
 
-        // 30 pixels at 1080 lines, a share of the screen that reads from the back of a room.
-        const int large = std::min(c.screen.width(), c.screen.height()) * 30 / 1080;
+        // 28 pixels at 1080 lines, a share of the screen that reads from the back of a room.
+        const int large = std::min(c.screen.width(), c.screen.height()) * 28 / 1080;
         EXPECT_GE(QFontInfo(window.Table->font()).pixelSize(), large);
         EXPECT_GE(QFontInfo(window.Table->item(2, 3)->font()).pixelSize(), large) << "settled labels too";
         EXPECT_TRUE(window.Table->item(2, 3)->font().bold());
@@ -195,6 +196,32 @@ TEST_F(PresentationWindowTest, TheTableIsLargeAndBesideOrBelowTheBoard)
         EXPECT_GE(window.Table->columnWidth(3), metrics.horizontalAdvance(window.Table->item(2, 3)->text()));
         Key(window, Qt::Key_Escape);
     }
+}
+
+TEST_F(PresentationWindowTest, SevenNodesShowWholeInLargeTypeAt1080Lines)
+{
+    TPresentationWindow& window = OpenAt({1920, 1080});
+    // Nodes 4 to 7 go on in the chain from 3, so every label is reached;
+    // the window, open, follows the board.
+    TPoint last{160, 220};
+    for (const TPoint p : {TPoint{280, 40}, TPoint{280, 130}, TPoint{280, 220}, TPoint{280, 300}}) {
+        PlaceNodes({p});
+        Click(form1.SpeedButton2);
+        Drag(last, p);
+        last = p;
+    }
+    Click(form1.SpeedButton7);
+    Key(window, Qt::Key_End);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.Table->columnCount(), 8);
+    EXPECT_EQ(window.Layout(), (TProjectorLayout{3, true}));
+    EXPECT_GE(QFontInfo(window.Table->item(6, 7)->font()).pixelSize(), 28);
+    EXPECT_EQ(window.Table->horizontalScrollBar()->maximum(), 0) << "all the columns show";
+    EXPECT_EQ(window.Table->verticalScrollBar()->maximum(), 0) << "all the rows show";
+    const QRect caption(window.Caption->mapTo(&window, QPoint()), window.Caption->size());
+    EXPECT_TRUE(window.rect().contains(caption));
+    EXPECT_GE(caption.top(), window.Table->mapTo(&window, QPoint(0, window.Table->height())).y())
+        << "the caption under the table";
 }
 
 TEST_F(PresentationWindowTest, WithoutStartOrEndTheBoardShowsUnmarkedWithAHint)
