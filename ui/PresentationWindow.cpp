@@ -75,25 +75,10 @@ void TPresentationWindow::CreateControls()
     Board->setAccessibleName(QStringLiteral("Tablero"));
     Board->setAlignment(Qt::AlignCenter);
 
-    Table = new QTableWidget(this);
-    Table->setObjectName(QStringLiteral("PresentationTable"));
-    Table->setAccessibleName(QStringLiteral("Tabla de etiquetas"));
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The window's keys step through the table; the table never takes them.
-    Table->setFocusPolicy(Qt::NoFocus);
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    pages = CreateStepPages(this, QStringLiteral("Presentation"));
+    Table = pages.Table;
+    Hint = pages.Hint;
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-
-    Hint = new QLabel(ChooseEndsHint(), this);
-    Hint->setObjectName(QStringLiteral("PresentationHint"));
-    Hint->setAlignment(Qt::AlignCenter);
-    Hint->setWordWrap(true);
-
-    pages = new QStackedWidget(this);
-    pages->addWidget(Table);
-    pages->addWidget(Hint);
 
     Caption = new QLabel(this);
     Caption->setObjectName(QStringLiteral("PresentationCaption"));
@@ -108,7 +93,7 @@ void TPresentationWindow::CreateControls()
     Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     Table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* side = new QVBoxLayout;
-    side->addWidget(pages);
+    side->addWidget(pages.Pages);
     side->addWidget(Caption);
     side->addWidget(Keys);
     side->addStretch(1);
@@ -130,7 +115,7 @@ void TPresentationWindow::ShowSearch(std::vector<TSearchStep> steps, int newNode
         steps.clear();
     nodeCount = newNodeCount;
     route = newRoute;
-    pages->setCurrentWidget(steps.empty() ? static_cast<QWidget*>(Hint) : Table);
+    ShowTableOrHint(pages, !steps.empty());
     Caption->setVisible(!steps.empty());
     FitTable(steps);
     player->SetSteps(std::move(steps));

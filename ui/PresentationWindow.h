@@ -4,6 +4,7 @@
 
 #include "BoardModel.h"
 #include "ProjectorLayout.h"
+#include "StepTable.h"
 #include "StepTrace.h"
 
 #include <QWidget>
@@ -13,7 +14,6 @@
 class QBoxLayout;
 class QLabel;
 class QScreen;
-class QStackedWidget;
 class QTableWidget;
 class TStepPlayer;
 
@@ -69,5 +69,5 @@ private:
     TProjectorLayout layout;
     int tableWidth = 0;
     QBoxLayout* arrangement = nullptr;
-    QStackedWidget* pages = nullptr;
+    TStepPages pages;
 };

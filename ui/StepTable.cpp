@@ -3,7 +3,39 @@
 
 #include "LabelText.h"
 
+#include <QHeaderView>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QTableWidget>
+
+TStepPages CreateStepPages(QWidget* parent, const QString& prefix)
+{
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(prefix + QStringLiteral("Table"));
+    table->setAccessibleName(QStringLiteral("Tabla de etiquetas"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The window's keys step through the table; the table never takes them.
+    table->setFocusPolicy(Qt::NoFocus);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto* hint = new QLabel(
+        QStringLiteral("Elija un nodo de empiezo y uno de fin para seguir la búsqueda paso a paso."), parent);
+    hint->setObjectName(prefix + QStringLiteral("Hint"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+
+    auto* pages = new QStackedWidget(parent);
+    pages->addWidget(table);
+    pages->addWidget(hint);
+    return {pages, table, hint};
+}
+
+void ShowTableOrHint(const TStepPages& pages, bool anySteps)
+{
+    pages.Pages->setCurrentWidget(anySteps ? static_cast<QWidget*>(pages.Table) : pages.Hint);
+}
 
 void FillStepTable(QTableWidget& table, const std::vector<TSearchStep>& steps, int nodeCount)
 {
@@ -35,9 +67,4 @@ void ShowStepRow(QTableWidget& table, int row)
 {
     table.selectRow(row);
     table.scrollToItem(table.item(row, 0));
-}
-
-QString ChooseEndsHint()
-{
-    return QStringLiteral("Elija un nodo de empiezo y uno de fin para seguir la búsqueda paso a paso.");
 }

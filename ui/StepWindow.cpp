@@ -75,24 +75,9 @@ TStepWindow::TStepWindow(QWidget* parent)
 
 void TStepWindow::CreateControls()
 {
-    Table = new QTableWidget(this);
-    Table->setObjectName(QStringLiteral("StepTable"));
-    Table->setAccessibleName(QStringLiteral("Tabla de etiquetas"));
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The window's keys step through the table; the table never takes them.
-    Table->setFocusPolicy(Qt::NoFocus);
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-
-    Hint = new QLabel(ChooseEndsHint(), this);
-    Hint->setObjectName(QStringLiteral("StepHint"));
-    Hint->setAlignment(Qt::AlignCenter);
-    Hint->setWordWrap(true);
-
-    pages = new QStackedWidget(this);
-    pages->addWidget(Table);
-    pages->addWidget(Hint);
+    pages = CreateStepPages(this, QStringLiteral("Step"));
+    Table = pages.Table;
+    Hint = pages.Hint;
 
     Code = new QListWidget(this);
     Code->setObjectName(QStringLiteral("StepCode"));
@@ -133,7 +118,7 @@ void TStepWindow::CreateControls()
     extras->addWidget(CopyTable);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages, 1);
+    layout->addWidget(pages.Pages, 1);
     layout->addWidget(Code);
     layout->addLayout(steppers);
     layout->addLayout(extras);
@@ -165,10 +150,10 @@ QSize TStepWindow::SizeShowingWholeTable()
     Table->setRowCount(0);
     Table->setColumnCount(0);
 
-    const QSize shown = pages->minimumSize();
-    pages->setMinimumSize(table);
+    const QSize shown = pages.Pages->minimumSize();
+    pages.Pages->setMinimumSize(table);
     const QSize whole = sizeHint();
-    pages->setMinimumSize(shown);
+    pages.Pages->setMinimumSize(shown);
     return whole;
 }
 
@@ -178,7 +163,7 @@ void TStepWindow::ShowSearch(std::vector<TSearchStep> newSteps, int newNodeCount
     if (!hasEnds)
         newSteps.clear();
     nodeCount = newNodeCount;
-    pages->setCurrentWidget(newSteps.empty() ? static_cast<QWidget*>(Hint) : Table);
+    ShowTableOrHint(pages, !newSteps.empty());
     FillStepTable(*Table, newSteps, nodeCount);
     player->SetSteps(std::move(newSteps));
 }

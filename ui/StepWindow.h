@@ -2,6 +2,7 @@
 // The step window: the route search followed step by step as a labelling table.
 #pragma once
 
+#include "StepTable.h"
 #include "StepTrace.h"
 
 #include <QWidget>
@@ -12,7 +13,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QSlider;
-class QStackedWidget;
 class QTableWidget;
 class TStepPlayer;
 
@@ -60,5 +60,5 @@ private:
 
     TStepPlayer* player = nullptr;
     int nodeCount = 0;
-    QStackedWidget* pages = nullptr;
+    TStepPages pages;
 };
