@@ -3,6 +3,8 @@
 
 #include "LabelText.h"
 #include "LatexTable.h"
+#include "StepPlayer.h"
+#include "StepTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,7 +17,6 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,9 +35,6 @@ constexpr int NodesShownWhole = 10;
 constexpr int SettleLine = 2;
 constexpr int RelaxLine = 4;
 
-// Playing waits this long between steps at speed s, 1 (slow) to 10 (fast).
-int PlayInterval(int speed) { return 2200 - 200 * speed; }
-
 QPushButton* StepButton(QWidget* parent, const char* name, const QString& text, const QString& keys)
 {
     auto* button = new QPushButton(text, parent);
@@ -54,17 +52,21 @@ TStepWindow::TStepWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Paso a paso"));
     CreateControls();
 
-    player = new QTimer(this);
-    connect(player, &QTimer::timeout, this, &TStepWindow::PlayNext);
-    connect(First, &QPushButton::clicked, this, [this] { ShowStep(0); });
-    connect(Previous, &QPushButton::clicked, this, [this] { ShowStep(current - 1); });
-    connect(Next, &QPushButton::clicked, this, [this] { ShowStep(current + 1); });
-    connect(Last, &QPushButton::clicked, this, [this] { ShowStep(int(steps.size()) - 1); });
-    connect(Play, &QPushButton::clicked, this, &TStepWindow::TogglePlay);
-    connect(Speed, &QSlider::valueChanged, this, [this](int speed) { player->setInterval(PlayInterval(speed)); });
+    player = new TStepPlayer(this);
+    player->SetSpeed(Speed->value());
+    connect(player, &TStepPlayer::StepChanged, this, &TStepWindow::ShowStep);
+    connect(player, &TStepPlayer::PlayingChanged, this, [this](bool playing) {
+        Play->setText(playing ? QStringLiteral("Pausa") : QStringLiteral("Reproducir"));
+    });
+    connect(First, &QPushButton::clicked, player, &TStepPlayer::First);
+    connect(Previous, &QPushButton::clicked, player, &TStepPlayer::Previous);
+    connect(Next, &QPushButton::clicked, player, &TStepPlayer::Next);
+    connect(Last, &QPushButton::clicked, player, &TStepPlayer::Last);
+    connect(Play, &QPushButton::clicked, player, &TStepPlayer::TogglePlay);
+    connect(Speed, &QSlider::valueChanged, player, &TStepPlayer::SetSpeed);
     connect(CopyTable, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(TableText()); });
     connect(CopyLatex, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(LatexTable(steps, nodeCount)); });
+            [this] { QGuiApplication::clipboard()->setText(LatexTable(player->Steps(), nodeCount)); });
 
     const std::pair<QKeySequence, QPushButton*> keys[] = {
         {Qt::Key_Home, First}, {Qt::Key_Left, Previous}, {Qt::Key_Right, Next},
@@ -76,25 +78,9 @@ TStepWindow::TStepWindow(QWidget* parent)
 
 void TStepWindow::CreateControls()
 {
-    Table = new QTableWidget(this);
-    Table->setObjectName(QStringLiteral("StepTable"));
-    Table->setAccessibleName(QStringLiteral("Tabla de etiquetas"));
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The window's keys step through the table; the table never takes them.
-    Table->setFocusPolicy(Qt::NoFocus);
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-
-    Hint = new QLabel(QStringLiteral("Elija un nodo de empiezo y uno de fin para seguir la búsqueda paso a paso."),
-                      this);
-    Hint->setObjectName(QStringLiteral("StepHint"));
-    Hint->setAlignment(Qt::AlignCenter);
-    Hint->setWordWrap(true);
-
-    pages = new QStackedWidget(this);
-    pages->addWidget(Table);
-    pages->addWidget(Hint);
+    pages = CreateStepPages(this, QStringLiteral("Step"));
+    Table = pages.Table;
+    Hint = pages.Hint;
 
     Code = new QListWidget(this);
     Code->setObjectName(QStringLiteral("StepCode"));
@@ -140,7 +126,7 @@ void TStepWindow::CreateControls()
     copies->addWidget(CopyLatex);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages, 1);
+    layout->addWidget(pages.Pages, 1);
     layout->addWidget(Code);
     layout->addLayout(steppers);
     layout->addLayout(extras);
@@ -173,82 +159,52 @@ QSize TStepWindow::SizeShowingWholeTable()
     Table->setRowCount(0);
     Table->setColumnCount(0);
 
-    const QSize shown = pages->minimumSize();
-    pages->setMinimumSize(table);
+    const QSize shown = pages.Pages->minimumSize();
+    pages.Pages->setMinimumSize(table);
     const QSize whole = sizeHint();
-    pages->setMinimumSize(shown);
+    pages.Pages->setMinimumSize(shown);
     return whole;
 }
 
 void TStepWindow::ShowSearch(std::vector<TSearchStep> newSteps, int newNodeCount, bool hasEnds)
 {
-    StopPlaying();
-    steps = hasEnds ? std::move(newSteps) : std::vector<TSearchStep>{};
+    player->Stop();
+    if (!hasEnds)
+        newSteps.clear();
     nodeCount = newNodeCount;
-    pages->setCurrentWidget(steps.empty() ? static_cast<QWidget*>(Hint) : Table);
-    FillTable();
-    current = 0;
-    ShowStep(0);
+    ShowTableOrHint(pages, !newSteps.empty());
+    FillStepTable(*Table, newSteps, nodeCount);
+    player->SetSteps(std::move(newSteps));
 }
 
-void TStepWindow::FillTable()
+void TStepWindow::ShowStep()
 {
-    Table->clear();
-    Table->setRowCount(int(steps.size()));
-    Table->setColumnCount(nodeCount + 1);
-    QStringList columns{QStringLiteral("Fijado")};
-    for (int n = 1; n <= nodeCount; ++n)
-        columns << QString::number(n);
-    Table->setHorizontalHeaderLabels(columns);
-    QStringList rows;
-    QFont settledFont = Table->font();
-    settledFont.setBold(true);
-    for (int row = 0; row < int(steps.size()); ++row) {
-        const TSearchStep& step = steps[std::size_t(row)];
-        rows << QStringLiteral("Paso %1").arg(row);
-        Table->setItem(row, 0, new QTableWidgetItem(QString::number(step.Settled)));
-        for (int n = 1; n <= nodeCount; ++n) {
-            auto* cell = new QTableWidgetItem(LabelText(step.Labels[n]));
-            if (step.Labels[n].Settled)
-                cell->setFont(settledFont);
-            Table->setItem(row, n, cell);
-        }
-    }
-    Table->setVerticalHeaderLabels(rows);
-}
-
-void TStepWindow::ShowStep(int step)
-{
-    const int last = int(steps.size()) - 1;
-    current = std::clamp(step, 0, std::max(last, 0));
-    const bool any = !steps.empty();
-    First->setEnabled(any && current > 0);
-    Previous->setEnabled(any && current > 0);
-    Next->setEnabled(any && current < last);
-    Last->setEnabled(any && current < last);
+    const bool any = player->Current() != nullptr;
+    First->setEnabled(any && !player->AtFirstStep());
+    Previous->setEnabled(any && !player->AtFirstStep());
+    Next->setEnabled(any && !player->AtLastStep());
+    Last->setEnabled(any && !player->AtLastStep());
     Play->setEnabled(any);
     CopyTable->setEnabled(any);
     CopyLatex->setEnabled(any);
     if (any) {
-        Table->selectRow(current);
-        Table->scrollToItem(Table->item(current, 0));
-        const TSearchStep& shown = steps[std::size_t(current)];
-        Code->setCurrentRow(current == 0 ? StartLine : shown.Improved.empty() ? SettleLine : RelaxLine);
+        ShowStepRow(*Table, player->CurrentIndex());
+        Code->setCurrentRow(player->AtFirstStep()           ? StartLine
+                            : player->Current()->Improved.empty() ? SettleLine
+                                                                  : RelaxLine);
     } else {
         Code->clearSelection();
     }
     emit StepShown();
 }
 
-const TSearchStep* TStepWindow::Current() const
-{
-    return steps.empty() || !isVisible() ? nullptr : &steps[std::size_t(current)];
-}
+const TSearchStep* TStepWindow::Current() const { return isVisible() ? player->Current() : nullptr; }
 
-bool TStepWindow::AtLastStep() const { return !steps.empty() && current == int(steps.size()) - 1; }
+bool TStepWindow::AtLastStep() const { return player->AtLastStep(); }
 
 QString TStepWindow::TableText() const
 {
+    const std::vector<TSearchStep>& steps = player->Steps();
     QStringList lines;
     QStringList header{QStringLiteral("Paso"), QStringLiteral("Fijado")};
     for (int n = 1; n <= nodeCount; ++n)
@@ -263,34 +219,9 @@ QString TStepWindow::TableText() const
     return lines.join(u'\n') + u'\n';
 }
 
-void TStepWindow::TogglePlay()
-{
-    if (player->isActive()) {
-        StopPlaying();
-        return;
-    }
-    if (AtLastStep())
-        ShowStep(0);
-    player->start(PlayInterval(Speed->value()));
-    Play->setText(QStringLiteral("Pausa"));
-}
-
-void TStepWindow::PlayNext()
-{
-    ShowStep(current + 1);
-    if (AtLastStep())
-        StopPlaying();
-}
-
-void TStepWindow::StopPlaying()
-{
-    player->stop();
-    Play->setText(QStringLiteral("Reproducir"));
-}
-
 void TStepWindow::hideEvent(QHideEvent* event)
 {
-    StopPlaying();
+    player->Stop();
     QWidget::hideEvent(event);
     emit StepShown();
 }

@@ -2,6 +2,7 @@
 // The step window: the route search followed step by step as a labelling table.
 #pragma once
 
+#include "StepTable.h"
 #include "StepTrace.h"
 
 #include <QWidget>
@@ -12,9 +13,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QSlider;
-class QStackedWidget;
 class QTableWidget;
-class QTimer;
+class TStepPlayer;
 
 // Shows the steps it is given and which of them is current; it runs no search
 // of its own. Beside the main window, never modal.
@@ -56,15 +56,10 @@ protected:
 private:
     void CreateControls();
     QSize SizeShowingWholeTable();
-    void FillTable();
-    void ShowStep(int step);
-    void TogglePlay();
-    void PlayNext();
-    void StopPlaying();
+    // The buttons, the table's row and the algorithm's line for the step shown.
+    void ShowStep();
 
-    std::vector<TSearchStep> steps;
+    TStepPlayer* player = nullptr;
     int nodeCount = 0;
-    int current = 0;
-    QStackedWidget* pages = nullptr;
-    QTimer* player = nullptr;
+    TStepPages pages;
 };

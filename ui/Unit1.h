@@ -29,6 +29,7 @@ class TExerciseDialog;
 class TForm2;
 class TForm3;
 class TPracticeWindow;
+class TPresentationWindow;
 class TStepWindow;
 
 // Commands that open the About box; they arrive from the window's context
@@ -81,10 +82,12 @@ public:
     QAction* actStepByStep = nullptr;
     QAction* actPractice = nullptr;
     QAction* actPrint = nullptr;
+    QAction* actPresentation = nullptr;
 
     // Made when first asked for.
     TStepWindow* StepWindow = nullptr;
     TPracticeWindow* PracticeWindow = nullptr;
+    TPresentationWindow* PresentationWindow = nullptr;
     TExerciseDialog* ExerciseDialog = nullptr;
 
     // Controls, named after their role on the window.
@@ -175,8 +178,13 @@ private:
     // RestartSteps starts it, and any practice, anew after a change of the board.
     void ShowStepWindow();
     void RestartSteps();
+    // Gives the search on the board as it is now to the windows that are
+    // not nullptr, from its first step.
+    void ShowSearchIn(TStepWindow* stepWindow, TPresentationWindow* presentation);
     void ShowStepMarks();
     TPathRec stepRoute;
+    // The steps full screen, in large type for a projector.
+    void ShowPresentation();
     // Moves window beside this one, this one making way where the screen has
     // room for both.
     void OpenBeside(QWidget& window);

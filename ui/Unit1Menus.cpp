@@ -38,6 +38,8 @@ void TForm1::CreateActions()
                                   {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_T)});
     actPractice = CommandAction(this, "actPractice", QStringLiteral("Práctica"), {QKeySequence(Qt::Key_F6)});
     actPrint = CommandAction(this, "actPrint", QStringLiteral("Imprimir…"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    actPresentation = CommandAction(this, "actPresentation", QStringLiteral("Presentación"),
+                                    {QKeySequence(Qt::Key_F11)});
     // Escape lets go of a drag in progress, as if it never started.
     auto* cancelDrag = CommandAction(this, "actCancelDrag", QStringLiteral("Cancelar"), {QKeySequence(Qt::Key_Escape)});
     connect(cancelDrag, &QAction::triggered, this, &TForm1::EndDrag);
@@ -51,6 +53,7 @@ void TForm1::CreateActions()
     connect(actStepByStep, &QAction::triggered, this, &TForm1::ShowStepWindow);
     connect(actPractice, &QAction::triggered, this, &TForm1::ShowPracticeWindow);
     connect(actPrint, &QAction::triggered, this, &TForm1::PrintBoard);
+    connect(actPresentation, &QAction::triggered, this, &TForm1::ShowPresentation);
     connect(actUndo, &QAction::triggered, this, [this] {
         EndDrag();
         UndoStack->undo();
@@ -90,6 +93,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addAction(actStepByStep);
     menu.addAction(actPractice);
+    menu.addAction(actPresentation);
     menu.addAction(QStringLiteral("Acerca de"), this, [this] { SystemCommand(cmAboutMain); });
     menu.exec(event->globalPos());
 }

@@ -2,6 +2,7 @@
 // The main window's side of the step window: what it is shown, and its marks on the board.
 #include "BoardView.h"
 #include "PracticeWindow.h"
+#include "PresentationWindow.h"
 #include "StepMarks.h"
 #include "StepWindow.h"
 #include "Unit1.h"
@@ -48,14 +49,25 @@ void TForm1::RestartSteps()
 {
     if (Practising())
         PracticeWindow->Restart();
-    if (StepWindow == nullptr || !StepWindow->isVisible())
+    const auto shown = [](QWidget* window) { return window != nullptr && window->isVisible(); };
+    ShowSearchIn(shown(StepWindow) ? StepWindow : nullptr,
+                 shown(PresentationWindow) ? PresentationWindow : nullptr);
+}
+
+void TForm1::ShowSearchIn(TStepWindow* stepWindow, TPresentationWindow* presentation)
+{
+    if (stepWindow == nullptr && presentation == nullptr)
         return;
     const bool hasEnds = Model.StartNode != NoNode && Model.EndNode != NoNode;
     stepRoute = {};
     ShortestRoute(Model.Weights, stepRoute, Model.StartNode, Model.EndNode, Model.NodeCount);
     if (!RouteFound(stepRoute, Model.StartNode, Model.EndNode))
         stepRoute = {};
-    StepWindow->ShowSearch(TraceSearch(Model.Weights, Model.StartNode, Model.NodeCount), Model.NodeCount, hasEnds);
+    std::vector<TSearchStep> trace = TraceSearch(Model.Weights, Model.StartNode, Model.NodeCount);
+    if (stepWindow != nullptr)
+        stepWindow->ShowSearch(trace, Model.NodeCount, hasEnds);
+    if (presentation != nullptr)
+        presentation->ShowSearch(std::move(trace), Model.NodeCount, hasEnds, stepRoute);
 }
 
 void TForm1::ShowStepMarks()

@@ -189,7 +189,7 @@ TEST_F(EditingTest, ContextMenusOfferWhatLiesUnderThePointer)
                              QStringLiteral("Copiar como TikZ"), QStringLiteral("Imprimir…"),
                              QStringLiteral("Deshacer"),         QStringLiteral("Rehacer"),
                              QStringLiteral("Paso a paso"),      QStringLiteral("Práctica"),
-                             QStringLiteral("Acerca de")};
+                             QStringLiteral("Presentación"),     QStringLiteral("Acerca de")};
     EXPECT_EQ(ContextMenu({160, 220}), QStringList{QStringLiteral("Borrar nodo 3")} + common);
     EXPECT_EQ(ContextMenu({160, 140}),
               (QStringList{QStringLiteral("Cambiar peso…"), QStringLiteral("Borrar enlace")} + common));

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The projector view: the board enlarged with the step's marks, and the labelling table in large type.
+#pragma once
+
+#include "BoardModel.h"
+#include "ProjectorLayout.h"
+#include "StepTable.h"
+#include "StepTrace.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QBoxLayout;
+class QLabel;
+class QScreen;
+class QTableWidget;
+class TStepPlayer;
+
+// Shows the steps it is given over the model and picture it reads, which
+// must outlive it; it runs no search of its own. Meant to fill the screen:
+// it lays itself out for whatever size it is given. The keys of "Paso a
+// paso" step and play; Escape or F11 closes it.
+class TPresentationWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    TPresentationWindow(const TBoardModel& model, const QImage& picture, QWidget* parent = nullptr);
+
+    // Starts over at step 0 with the steps of a search over nodeCount nodes,
+    // marking route at the last step (Count 0 for none). When the board has
+    // no start or no end, the board goes unmarked and a hint takes the
+    // table's place.
+    void ShowSearch(std::vector<TSearchStep> steps, int nodeCount, bool hasEnds, const TPathRec& route);
+
+    // Full screen on screen. Its whole area is asked for as well, for a
+    // desktop whose window manager ignores the request.
+    void Present(QScreen* screen);
+
+    const TStepPlayer& Player() const { return *player; }
+    const TProjectorLayout& Layout() const { return layout; }
+
+    QLabel* Board = nullptr;
+    QTableWidget* Table = nullptr;
+    QLabel* Hint = nullptr;
+    QLabel* Caption = nullptr;
+    QLabel* Keys = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void CreateControls();
+    // Type size, scale and arrangement for the window's size.
+    void LayOut();
+    // The table filled with steps in the window's type, or a little smaller
+    // where that lets it show whole in tableWidth.
+    void FitTable(const std::vector<TSearchStep>& steps);
+    int WholeTableWidth() const;
+    // The board, the table's row and the caption for the step shown.
+    void ShowStep();
+
+    const TBoardModel& model;
+    const QImage& picture;
+    TStepPlayer* player = nullptr;
+    int nodeCount = 0;
+    TPathRec route;
+    TProjectorLayout layout;
+    int tableWidth = 0;
+    QBoxLayout* arrangement = nullptr;
+    TStepPages pages;
+};
