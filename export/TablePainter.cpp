@@ -15,12 +15,12 @@ namespace {
 // The table is laid out in points; fonts are sized in the same units through
 // their pixel size, so the layout does not depend on any screen.
 constexpr double PointsPerMm = 72 / 25.4;
-constexpr double MinCellWidth = 16 * PointsPerMm;  // a handwritten "27 (3) *"
+constexpr double MinCellWidth = 15 * PointsPerMm;  // a handwritten "27 (3) *"
 constexpr double MinRowHeight = 8 * PointsPerMm;
-constexpr double MinSideWidth = 12 * PointsPerMm;  // the step and settled columns
+constexpr double MinSideWidth = 11 * PointsPerMm;  // the step and settled columns
 // Wide enough that readers of the PDF take neighbouring cells as two words.
-constexpr double Padding = 6;
-constexpr int TextSize = 10;
+constexpr double Padding = 5;
+constexpr int TextSize = 9;
 constexpr double LineWidth = 0.6;
 constexpr double FrameWidth = 1.2;
 

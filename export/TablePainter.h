@@ -20,7 +20,7 @@ enum class TTableFill : std::uint8_t { Labels, Blank };
 // The table of steps over nodes 1..nodeCount: a header row ("Paso", "Fijado",
 // the node numbers), then a row per step with its number, the node it
 // settles and a cell per node. The size it takes at full size, in points
-// (1/72 inch): cells at least 16 mm wide and 8 mm high, wider when a label
+// (1/72 inch): cells at least 15 mm wide and 8 mm high, wider when a label
 // needs it, so blank and filled tables of the same steps are the same size.
 QSizeF LabelTableSize(const std::vector<TSearchStep>& steps, int nodeCount);
 
