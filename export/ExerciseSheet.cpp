@@ -8,6 +8,7 @@
 #include "TablePainter.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
@@ -190,7 +191,7 @@ bool SameFile(const QString& a, const QString& b)
 {
     const QFileInfo first(a);
     const QFileInfo second(b);
-    if (first.absoluteFilePath() == second.absoluteFilePath())
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
         return true;
     return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
 }

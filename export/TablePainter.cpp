@@ -17,7 +17,7 @@ namespace {
 constexpr double PointsPerMm = 72 / 25.4;
 constexpr double MinCellWidth = 15 * PointsPerMm;  // a handwritten "27 (3) *"
 constexpr double MinRowHeight = 8 * PointsPerMm;
-constexpr double MinSideWidth = 11 * PointsPerMm;  // the step and settled columns
+constexpr double MinSideWidth = 13 * PointsPerMm;  // the step and settled columns
 // Wide enough that readers of the PDF take neighbouring cells as two words.
 constexpr double Padding = 5;
 constexpr int TextSize = 9;

@@ -74,10 +74,10 @@ TEST(TablePainterTest, FullSizeOnEveryDeviceAndShrunkToFit)
 {
     const std::vector<TSearchStep> steps = Steps(ElevenNodes(10));
     const QSizeF size = LabelTableSize(steps, 11);
-    // Room to write by hand: 8 mm rows, 15 mm cells for short labels, 11 mm
+    // Room to write by hand: 8 mm rows, 15 mm cells for short labels, 13 mm
     // for the step and the node settled.
     EXPECT_NEAR(size.height(), 11 * 8 * PointsPerMm, 0.01);
-    EXPECT_GE(size.width(), (11 * 15 + 2 * 11) * PointsPerMm);
+    EXPECT_GE(size.width(), (11 * 15 + 2 * 13) * PointsPerMm);
     EXPECT_LT(size.width(), (11 * 15 + 2 * 20) * PointsPerMm);
 
     // Labels wider than a cell widen every cell alike.

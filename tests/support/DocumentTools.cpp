@@ -131,6 +131,16 @@ std::optional<QSizeF> PdfPageSize(const QString& pdf)
     return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
 }
 
+std::optional<int> PdfPageCount(const QString& pdf)
+{
+    const TToolRun run = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    static const QRegularExpression pages(QStringLiteral(R"(\nPages:\s+(\d+)\n)"));
+    const QRegularExpressionMatch match = pages.match(QString::fromUtf8(run.Out));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt();
+}
+
 std::vector<TPdfFont> PdfFonts(const QString& pdf)
 {
     const TToolRun run = RunTool(QStringLiteral("pdffonts"), {pdf});

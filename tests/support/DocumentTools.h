@@ -39,8 +39,9 @@ struct TPdfRun {
 };
 std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf, int page = 1);
 
-// pdfinfo's "Page size" in points.
+// pdfinfo's "Page size" in points, and its "Pages".
 std::optional<QSizeF> PdfPageSize(const QString& pdf);
+std::optional<int> PdfPageCount(const QString& pdf);
 // pdffonts' rows: each font's name and whether it is embedded.
 struct TPdfFont {
     QString Name;
