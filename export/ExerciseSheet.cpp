@@ -234,7 +234,7 @@ std::optional<QString> SaveExerciseSheet(const TSheetRequest& request, const QSt
         return QStringLiteral("no se pudo guardar la hoja en «%1»: %2").arg(sheetFile, *saveFailure);
     if (!solutionsFile.isEmpty()) {
         if (const auto saveFailure = SaveBytes(solutionsFile, pdfs->Solutions))
-            return QStringLiteral("no se pudo guardar las soluciones en «%1»: %2").arg(solutionsFile, *saveFailure);
+            return QStringLiteral("no se pudieron guardar las soluciones en «%1»: %2").arg(solutionsFile, *saveFailure);
     }
     return std::nullopt;
 }

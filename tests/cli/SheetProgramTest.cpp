@@ -211,7 +211,7 @@ TEST_F(SheetProgramTest, RefusesWhatItCannotDo)
          "no se pudo guardar la hoja en"},
         {"no folder for the solutions",
          {"--sheet", sheet, "--solutions", Path(QStringLiteral("no-such-folder/soluciones.pdf"))},
-         "no se pudo guardar las soluciones en",
+         "no se pudieron guardar las soluciones en",
          true},
         {"solutions over the sheet",
          {"--sheet", sheet, "--solutions", folder.path() + QStringLiteral("/./hoja.pdf")},
