@@ -46,9 +46,11 @@ void AddOptions(QCommandLineParser& parser)
     parser.addOptions({HelpOption, VersionOption, RouteOption, TraceOption, CheckOption, FromOption, ToOption,
                        PictureOption, TikzOption, LatexOption});
     AddExerciseOptions(parser);
+    AddSheetOptions(parser);
     parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
                                  QStringLiteral("El grafo, en GraphML. Sin --route, --trace, --check, --picture "
-                                                "ni --tikz se abre en la ventana; con --exercise, se escribe."),
+                                                "ni --tikz se abre en la ventana; con --exercise, se escribe; "
+                                                "--sheet no lo lleva."),
                                  QStringLiteral("[ARCHIVO]"));
 }
 
@@ -58,7 +60,7 @@ bool TakesValue(const QString& name)
         if (option->names().contains(name))
             return true;
     }
-    return IsExerciseValueOption(name);
+    return IsExerciseValueOption(name) || IsSheetOption(name);
 }
 
 // The parser drops the dashes; a name of more than one letter always had two.
@@ -139,6 +141,31 @@ std::optional<TCommandRequest> ExerciseRun(const QCommandLineParser& parser, con
     return request;
 }
 
+// So is a sheet, written to the files its options name.
+std::optional<TCommandRequest> SheetRun(const QCommandLineParser& parser, const TSheetCommand& sheet, QString& error)
+{
+    if (ExerciseAsked(parser)) {
+        error = QStringLiteral("--sheet no se combina con --exercise");
+        return std::nullopt;
+    }
+    for (const QCommandLineOption* other : {&RouteOption, &TraceOption, &CheckOption, &PictureOption, &TikzOption,
+                                            &LatexOption, &FromOption, &ToOption}) {
+        if (parser.isSet(*other)) {
+            error = QStringLiteral("--sheet no se combina con %1").arg(LongName(*other));
+            return std::nullopt;
+        }
+    }
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty()) {
+        error = QStringLiteral("sobra «%1»: la hoja se escribe en el archivo de --sheet").arg(files.constFirst());
+        return std::nullopt;
+    }
+    TCommandRequest request;
+    request.Mode = TCommandRequest::TMode::Headless;
+    request.Sheet = sheet;
+    return request;
+}
+
 }  // namespace
 
 QString LongName(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().constLast(); }
@@ -165,8 +192,13 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
     }
 
     std::optional<TExerciseRequest> exercise;
-    if (!ReadExerciseOptions(parser, exercise, error))
+    if (!ReadExerciseOptions(parser, SheetAsked(parser), exercise, error))
         return std::nullopt;
+    std::optional<TSheetCommand> sheet;
+    if (!ReadSheetOptions(parser, exercise, sheet, error))
+        return std::nullopt;
+    if (sheet)
+        return SheetRun(parser, *sheet, error);
     if (exercise)
         return ExerciseRun(parser, *exercise, error);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ExerciseCommand.h"
+#include "SheetCommand.h"
 #include "disktrat.h"
 
 #include <QCommandLineOption>
@@ -28,6 +29,7 @@ struct TCommandRequest {
     std::optional<TExerciseRequest> Exercise = std::nullopt;  // a new exercise written to File; alone
     QString Tikz{};  // where to write the board as a LaTeX document; empty when not asked
     bool Latex = false;  // the trace's table as a LaTeX tabular instead of CSV
+    std::optional<TSheetCommand> Sheet = std::nullopt;  // a sheet of new exercises; alone, with no File
 
     friend bool operator==(const TCommandRequest&, const TCommandRequest&) = default;
 };

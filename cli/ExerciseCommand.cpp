@@ -15,22 +15,26 @@ const QCommandLineOption ExerciseOption(QStringLiteral("exercise"),
                                         QStringLiteral("Escribe en ARCHIVO un ejercicio nuevo, con su inicio y su "
                                                        "fin, sin abrir la ventana, y muestra su semilla."));
 const QCommandLineOption SeedOption(QStringLiteral("seed"),
-                                    QStringLiteral("Con --exercise, la semilla: la misma semilla, el mismo nivel y "
-                                                   "los mismos nodos dan siempre el mismo tablero. Sin ella se elige "
-                                                   "una al azar."),
+                                    QStringLiteral("Con --exercise, la semilla (con --sheet, la del primer ejercicio, "
+                                                   "y cada uno la siguiente): la misma semilla, el mismo nivel y los "
+                                                   "mismos nodos dan siempre el mismo tablero. Sin ella se elige una "
+                                                   "al azar."),
                                     QStringLiteral("S"));
-const QCommandLineOption LevelOption(QStringLiteral("level"),
-                                     QStringLiteral("Con --exercise, el nivel: facil (5 nodos, pesos de 1 a 9), "
-                                                    "media (7 nodos, de 1 a 20) o dificil (9 nodos, de 1 a 30). Sin "
-                                                    "él, facil."),
-                                     QStringLiteral("NIVEL"));
-const QCommandLineOption NodesOption(QStringLiteral("nodes"),
-                                     QStringLiteral("Con --exercise, cuántos nodos, de 3 a 30 (media desde 4, "
-                                                    "dificil desde 5); con más nodos que los del nivel, los pesos de "
-                                                    "facil y media llegan más arriba."),
-                                     QStringLiteral("N"));
+const QCommandLineOption
+    LevelOption(QStringLiteral("level"),
+                QStringLiteral("Con --exercise o --sheet, el nivel: facil (5 nodos, pesos de 1 a 9), "
+                               "media (7 nodos, de 1 a 20) o dificil (9 nodos, de 1 a 30). Sin "
+                               "él, facil."),
+                QStringLiteral("NIVEL"));
+const QCommandLineOption
+    NodesOption(QStringLiteral("nodes"),
+                QStringLiteral("Con --exercise o --sheet, cuántos nodos, de 3 a 30 (media desde 4, "
+                               "dificil desde 5); con más nodos que los del nivel, los pesos de "
+                               "facil y media llegan más arriba."),
+                QStringLiteral("N"));
 
-// Digits only: the number readers would not take a sign or blanks from.
+}  // namespace
+
 std::optional<std::uint64_t> WholeNumber(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,20}$"));
@@ -40,8 +44,6 @@ std::optional<std::uint64_t> WholeNumber(const QString& text)
         return std::nullopt;
     return n;
 }
-
-}  // namespace
 
 void AddExerciseOptions(QCommandLineParser& parser)
 {
@@ -54,21 +56,25 @@ bool IsExerciseValueOption(const QString& option)
            || NodesOption.names().contains(option);
 }
 
-bool ReadExerciseOptions(const QCommandLineParser& parser, std::optional<TExerciseRequest>& exercise, QString& error)
+bool ExerciseAsked(const QCommandLineParser& parser) { return parser.isSet(ExerciseOption); }
+
+bool ReadExerciseOptions(const QCommandLineParser& parser, bool sheet, std::optional<TExerciseRequest>& exercise,
+                         QString& error)
 {
     exercise.reset();
+    const bool asked = parser.isSet(ExerciseOption) || sheet;
     for (const QCommandLineOption* option : {&SeedOption, &LevelOption, &NodesOption}) {
         if (!parser.isSet(*option))
             continue;
-        if (!parser.isSet(ExerciseOption))
-            error = QStringLiteral("%1 solo vale con --exercise").arg(LongName(*option));
+        if (!asked)
+            error = QStringLiteral("%1 solo vale con --exercise o --sheet").arg(LongName(*option));
         else if (parser.value(*option).isEmpty())
             error = MissingValue(LongName(*option));
         else
             continue;
         return false;
     }
-    if (!parser.isSet(ExerciseOption))
+    if (!asked)
         return true;
 
     TExerciseRequest request;

@@ -21,15 +21,23 @@ struct TExerciseRequest {
     friend bool operator==(const TExerciseRequest&, const TExerciseRequest&) = default;
 };
 
+// text as a whole number: digits only, no sign or blanks, up to 2^64 - 1.
+std::optional<std::uint64_t> WholeNumber(const QString& text);
+
 // --exercise, --seed, --level and --nodes.
 void AddExerciseOptions(QCommandLineParser& parser);
 // Whether option (its name without dashes) is one of them that takes a value.
 bool IsExerciseValueOption(const QString& option);
 
-// The exercise the parsed arguments ask for into exercise, nullopt without
-// --exercise. False, and error set, when an option's value is no good or an
-// option of --exercise comes without it.
-bool ReadExerciseOptions(const QCommandLineParser& parser, std::optional<TExerciseRequest>& exercise, QString& error);
+// Whether --exercise was given.
+bool ExerciseAsked(const QCommandLineParser& parser);
+
+// The exercise the parsed arguments ask for into exercise: the one --exercise
+// writes or, with sheet, the kind a sheet is made of; nullopt with neither.
+// False, and error set, when an option's value is no good or --seed, --level
+// or --nodes comes with neither.
+bool ReadExerciseOptions(const QCommandLineParser& parser, bool sheet, std::optional<TExerciseRequest>& exercise,
+                         QString& error);
 
 // Writes the exercise to fileName as a graph file and says its seed on out;
 // a file that cannot be written goes to err. Gives the exit status.

@@ -78,6 +78,8 @@ int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& e
 
     if (request.Exercise)
         return WriteExercise(*request.Exercise, request.File, out, err);
+    if (request.Sheet)
+        return WriteSheet(*request.Sheet, out, err);
 
     TGraphFileError fileError;
     const std::optional<TBoardStory> story = ReadGraphFile(request.File, fileError);
@@ -120,10 +122,10 @@ int RunHeadlessProgram(int& argc, char** argv, const TCommandRequest& request)
             std::fprintf(stderr, "nodalia: %s\n", qPrintable(text));
     });
     std::unique_ptr<QCoreApplication> app;
-    if (request.Picture.isEmpty()) {
+    if (request.Picture.isEmpty() && !request.Sheet) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else {
-        // Painting needs fonts, which need a platform, but never a display.
+        // Painting pictures and sheets needs fonts, which need a platform, but never a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }

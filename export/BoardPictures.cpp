@@ -73,6 +73,20 @@ void PaintBoardDrawing(QPainter& painter, const TBoardDrawing& drawing)
     PaintBoard(canvas, drawing.Story, drawing.Routes);
 }
 
+void PaintBoardOnPaper(QPainter& painter, const QRectF& square, const TBoardDrawing& drawing)
+{
+    painter.save();
+    painter.translate(square.topLeft());
+    painter.scale(square.width() / BoardSize, square.height() / BoardSize);
+    PaintBoardDrawing(painter, drawing);
+    painter.restore();
+    painter.save();
+    painter.setPen(QPen(Qt::gray, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(square);
+    painter.restore();
+}
+
 TPictureFormat PictureFormatOf(const QString& fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();

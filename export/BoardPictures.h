@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPainter;
+class QRectF;
 
 enum class TPictureFormat : std::uint8_t { Bmp, Png, Svg, Pdf };
 
@@ -30,6 +31,9 @@ struct TBoardDrawing {
 // The white board, then the drawing through the board painter, in board
 // pixels from painter's origin; any scale painter has is kept.
 void PaintBoardDrawing(QPainter& painter, const TBoardDrawing& drawing);
+// The same scaled into square, on paper: with a thin grey edge, which white
+// paper would not show.
+void PaintBoardOnPaper(QPainter& painter, const QRectF& square, const TBoardDrawing& drawing);
 
 // The board painter's own drawing of the board as SVG: the board's size at
 // 96 dpi, one unit per board pixel, numbers, weights and the credit as text.

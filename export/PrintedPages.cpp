@@ -24,15 +24,7 @@ void PaintPrintedPages(QPainter& painter, QPagedPaintDevice& device, const TBoar
     const QRectF page(0, 0, device.width(), device.height());
 
     const double side = std::min({BoardSideMm * dotsPerMm, page.width(), page.height()});
-    painter.save();
-    painter.translate(page.left() + (page.width() - side) / 2, page.top());
-    painter.scale(side / BoardSize, side / BoardSize);
-    PaintBoardDrawing(painter, drawing);
-    // The board's edge, which white paper would not show.
-    painter.setPen(QPen(Qt::gray, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(0, 0, BoardSize, BoardSize));
-    painter.restore();
+    PaintBoardOnPaper(painter, QRectF(page.left() + (page.width() - side) / 2, page.top(), side, side), drawing);
     if (!table)
         return;
 

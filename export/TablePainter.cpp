@@ -17,9 +17,10 @@ namespace {
 constexpr double PointsPerMm = 72 / 25.4;
 constexpr double MinCellWidth = 15 * PointsPerMm;  // a handwritten "27 (3) *"
 constexpr double MinRowHeight = 8 * PointsPerMm;
-constexpr double MinSideWidth = 12 * PointsPerMm;  // the step and settled columns
-constexpr double Padding = 4;
-constexpr int TextSize = 10;
+constexpr double MinSideWidth = 13 * PointsPerMm;  // the step and settled columns
+// Wide enough that readers of the PDF take neighbouring cells as two words.
+constexpr double Padding = 5;
+constexpr int TextSize = 9;
 constexpr double LineWidth = 0.6;
 constexpr double FrameWidth = 1.2;
 
@@ -58,7 +59,8 @@ TLayout Layout(const std::vector<TSearchStep>& steps, int nodeCount)
     }
     const QString lastStep = QString::number(std::max<std::size_t>(steps.size(), 1) - 1);
     TLayout layout{};
-    layout.StepWidth = std::max(bold.horizontalAdvance(StepHeading), plain.horizontalAdvance(lastStep)) + 2 * Padding;
+    layout.StepWidth = std::max({bold.horizontalAdvance(StepHeading) + 2 * Padding,
+                                 plain.horizontalAdvance(lastStep) + 2 * Padding, MinSideWidth});
     layout.SettledWidth = std::max(bold.horizontalAdvance(SettledHeading) + 2 * Padding, MinSideWidth);
     layout.CellWidth = std::max(MinCellWidth, widest + 2 * Padding);
     layout.RowHeight = std::max(MinRowHeight, 1.6 * plain.height());
@@ -77,10 +79,7 @@ void Cell(QPainter& painter, const QRectF& cell, const QString& text, bool bold)
 
 }  // namespace
 
-QSizeF LabelTableSize(const std::vector<TSearchStep>& steps, int nodeCount)
-{
-    return Layout(steps, nodeCount).Size();
-}
+QSizeF LabelTableSize(const std::vector<TSearchStep>& steps, int nodeCount) { return Layout(steps, nodeCount).Size(); }
 
 QRectF PaintLabelTable(QPainter& painter, const QRectF& area, const std::vector<TSearchStep>& steps, int nodeCount,
                        TTableFill fill)

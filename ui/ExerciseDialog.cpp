@@ -26,7 +26,12 @@ QLabel* FieldLabel(QWidget* parent, const char* name, const QString& text, QWidg
 }  // namespace
 
 TExerciseDialog::TExerciseDialog(QWidget* parent)
-    : TFixedDialog(QStringLiteral("ExerciseDialog"), QStringLiteral("Nuevo ejercicio"), QSize(300, 196), parent)
+    : TExerciseDialog(QStringLiteral("ExerciseDialog"), QStringLiteral("Nuevo ejercicio"), QSize(300, 196), parent)
+{
+}
+
+TExerciseDialog::TExerciseDialog(const QString& objectName, const QString& title, QSize clientSize, QWidget* parent)
+    : TFixedDialog(objectName, title, clientSize, parent)
 {
     LevelBox = new QComboBox(this);
     LevelBox->setObjectName(QStringLiteral("LevelBox"));

@@ -38,7 +38,13 @@ public:
     QPushButton* Cancel = nullptr;
 
 protected:
+    // The same choices in a dialog of another name, title and size, for
+    // dialogs that make more of them.
+    TExerciseDialog(const QString& objectName, const QString& title, QSize clientSize, QWidget* parent);
+
     void showEvent(QShowEvent* event) override;
+    // The seed typed, when it is a whole number of 64 bits.
+    std::optional<std::uint64_t> TypedSeed() const;
 
 public slots:
     void accept() override;
@@ -47,7 +53,6 @@ private:
     void ChooseLevel();
     void ShowWeights();
     void PickSeed();
-    std::optional<std::uint64_t> TypedSeed() const;
 
     std::uint64_t seed = 0;
 };

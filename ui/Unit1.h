@@ -26,6 +26,7 @@ class QToolButton;
 class QUndoStack;
 class TBoardView;
 class TExerciseDialog;
+class TSheetDialog;
 class TForm2;
 class TForm3;
 class TPracticeWindow;
@@ -89,6 +90,7 @@ public:
     TPracticeWindow* PracticeWindow = nullptr;
     TPresentationWindow* PresentationWindow = nullptr;
     TExerciseDialog* ExerciseDialog = nullptr;
+    TSheetDialog* SheetDialog = nullptr;
 
     // Controls, named after their role on the window.
     QFrame* Panel1 = nullptr;
@@ -197,6 +199,8 @@ private:
 
     // A new exercise in place of the board, as an undoable change.
     void NewExercise();
+    // A sheet of new exercises and its solutions, saved as PDF; the board stays.
+    void NewSheet();
 
     // The board for documents: exported or copied as a picture, copied as TikZ.
     void ExportPicture();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's new exercise: asked for in its own dialog, put on the board in place of what was there.
+// The main window's new exercise, asked for in its own dialog and put on the board in place of what was
+// there; and sheets of exercises, made and saved by their own dialog.
 #include "ExerciseDialog.h"
+#include "SheetDialog.h"
 #include "Unit1.h"
 
 #include <QMessageBox>
@@ -22,4 +24,13 @@ void TForm1::NewExercise()
     }
     // Like opening a file: one step to undo, and the board belongs to no file.
     Perform(QStringLiteral("Nuevo ejercicio, semilla %1").arg(seed), {exercise->Story, QString()});
+}
+
+void TForm1::NewSheet()
+{
+    EndDrag();
+    if (SheetDialog == nullptr)
+        SheetDialog = new TSheetDialog(this);
+    CenterOnMain(*SheetDialog);
+    SheetDialog->exec();
 }

@@ -79,6 +79,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     if (Image->rect().contains(onBoard))
         AddBoardItems(menu, {onBoard.x(), onBoard.y()});
     menu.addAction(actNewExercise);
+    menu.addAction(QStringLiteral("Hoja de ejercicios…"), this, &TForm1::NewSheet);
     menu.addAction(actOpenGraph);
     menu.addAction(actSaveGraph);
     menu.addAction(actSaveGraphAs);

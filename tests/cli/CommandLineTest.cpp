@@ -8,6 +8,14 @@ namespace {
 using TMode = TCommandRequest::TMode;
 using enum TExerciseLevel;
 
+TCommandRequest SheetRun(TExerciseRequest exercise, int count, const char* file, const char* solutions)
+{
+    TCommandRequest request;
+    request.Mode = TMode::Headless;
+    request.Sheet = TSheetCommand{exercise, count, QString::fromUtf8(file), QString::fromUtf8(solutions)};
+    return request;
+}
+
 QStringList Arguments(std::initializer_list<const char*> given)
 {
     QStringList arguments{QStringLiteral("nodalia")};
@@ -69,11 +77,24 @@ TEST(CommandLine, ReadsWhatIsAsked)
          {TMode::Headless, "e.graphml", false, NoNode, NoNode, "", false, {}, TExerciseRequest{42, Medium, 7}}},
         {"exercise of every option",
          {"e.graphml", "--level=dificil", "--nodes", "30", "--seed=18446744073709551615", "--exercise"},
-         {TMode::Headless, "e.graphml", false, NoNode, NoNode, "", false, {},
+         {TMode::Headless,
+          "e.graphml",
+          false,
+          NoNode,
+          NoNode,
+          "",
+          false,
+          {},
           TExerciseRequest{18446744073709551615u, Hard, 30}}},
         {"exercise, the level with its accent, few nodes",
          {"--exercise", "--level", "fácil", "--nodes", "3", "--seed", "0", "e.graphml"},
          {TMode::Headless, "e.graphml", false, NoNode, NoNode, "", false, {}, TExerciseRequest{0, Easy, 3}}},
+        {"sheet of one exercise", {"--sheet", "h.pdf"}, SheetRun({{}, Easy, 5}, 1, "h.pdf", "")},
+        {"sheet of every option",
+         {"--sheet=h.pdf", "--count", "30", "--seed", "9", "--level", "dificil", "--nodes", "12", "--solutions",
+          "s.pdf"},
+         SheetRun({9, Hard, 12}, 30, "h.pdf", "s.pdf")},
+        {"sheet of the most exercises", {"--count=500", "--sheet", "h.pdf"}, SheetRun({{}, Easy, 5}, 500, "h.pdf", "")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,8 +170,10 @@ TEST(CommandLine, SaysWhatIsWrong)
         {"nodes not a number",
          {"--exercise", "--nodes", "+7", "e.graphml"},
          "--nodes +7 no vale para el nivel facil: de 3 a 30 nodos"},
-        {"seed without an exercise", {"--seed", "4", "g.graphml"}, "--seed solo vale con --exercise"},
-        {"level without an exercise", {"--route", "--level", "media", "g.graphml"}, "--level solo vale con --exercise"},
+        {"seed without an exercise", {"--seed", "4", "g.graphml"}, "--seed solo vale con --exercise o --sheet"},
+        {"level without an exercise",
+         {"--route", "--level", "media", "g.graphml"},
+         "--level solo vale con --exercise o --sheet"},
         {"empty seed", {"--exercise", "--seed=", "e.graphml"}, "falta el valor de --seed"},
         {"exercise given a value", {"--exercise=1", "e.graphml"}, "--exercise no lleva valor"},
         {"exercise with a route", {"--exercise", "--route", "e.graphml"}, "--exercise no se combina con --route"},
@@ -163,6 +186,28 @@ TEST(CommandLine, SaysWhatIsWrong)
         {"exercise into two files",
          {"--exercise", "a.graphml", "b.graphml"},
          "sobra «b.graphml»: el ejercicio se escribe en un solo archivo"},
+        {"no exercises on a sheet", {"--sheet", "h.pdf", "--count", "0"}, "--count 0 no vale: de 1 a 500 ejercicios"},
+        {"too many exercises", {"--sheet", "h.pdf", "--count", "501"}, "--count 501 no vale: de 1 a 500 ejercicios"},
+        {"count not a number", {"--sheet", "h.pdf", "--count=-2"}, "--count -2 no vale: de 1 a 500 ejercicios"},
+        {"count without a sheet", {"--exercise", "--count", "3", "e.graphml"}, "--count solo vale con --sheet"},
+        {"solutions without a sheet",
+         {"--solutions", "s.pdf", "--route", "g.graphml"},
+         "--solutions solo vale con --sheet"},
+        {"empty sheet name", {"--sheet=", "--count", "2"}, "falta el valor de --sheet"},
+        {"sheet name missing at the end", {"--count", "2", "--sheet"}, "falta el valor de --sheet"},
+        {"empty solutions name", {"--sheet", "h.pdf", "--solutions="}, "falta el valor de --solutions"},
+        {"sheet and exercise", {"--sheet", "h.pdf", "--exercise", "e.graphml"}, "--sheet no se combina con --exercise"},
+        {"sheet with a route", {"--route", "--sheet", "h.pdf"}, "--sheet no se combina con --route"},
+        {"sheet with a check", {"--sheet", "h.pdf", "--check", "t.csv"}, "--sheet no se combina con --check"},
+        {"sheet with a file",
+         {"--sheet", "h.pdf", "g.graphml"},
+         "sobra «g.graphml»: la hoja se escribe en el archivo de --sheet"},
+        {"sheet of too few nodes",
+         {"--sheet", "h.pdf", "--level", "dificil", "--nodes", "4"},
+         "--nodes 4 no vale para el nivel dificil: de 5 a 30 nodos"},
+        {"sheet of an unknown level",
+         {"--sheet", "h.pdf", "--level", "experto"},
+         "--level experto no es un nivel: facil, media o dificil"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include "BoardImages.h"
 #include "DocumentTools.h"
 #include "GraphMLWriter.h"
+#include "LabelTableRows.h"
 #include "ProgramRun.h"
 #include "StepTrace.h"
 #include "TikzPicture.h"
@@ -124,7 +125,8 @@ TEST_F(ExportProgramTest, PicturesInEveryFormatShowTheSameBoard)
         SCOPED_TRACE(routeShown ? "with the route" : "board alone");
         const QStringList options = routeShown ? QStringList{QStringLiteral("--route")} : QStringList{};
         for (const char* name : {"tablero.bmp", "tablero.png", "tablero.svg", "tablero.pdf"}) {
-            const TProgramRun run = Run(QStringList{QStringLiteral("--picture"), Path(QLatin1String(name)), graph} + options);
+            const TProgramRun run
+                = Run(QStringList{QStringLiteral("--picture"), Path(QLatin1String(name)), graph} + options);
             EXPECT_EQ(run.Status, 0) << name;
             EXPECT_EQ(run.Err, QString()) << name;
         }
@@ -258,33 +260,9 @@ TEST_F(ExportProgramTest, TraceAsLatexCompilesInAPlainArticle)
 
     // The step window's cells, settled ones in bold.
     const std::vector<TSearchStep> steps = TraceSearch(model.Weights, model.StartNode, model.NodeCount);
-    const std::vector<std::vector<TPdfRun>> rows = PdfTableRows(*pdf);
+    const TPdfRows rows = PdfTableRows(*pdf);
     ASSERT_EQ(rows.size(), steps.size() + 1);
-    QStringList header{QStringLiteral("Paso"), QStringLiteral("Fijado")};
-    for (int n = 1; n <= model.NodeCount; ++n)
-        header << QString::number(n);
-    QStringList headerRead;
-    for (const TPdfRun& cell : rows[0])
-        headerRead << cell.Text;
-    EXPECT_EQ(headerRead, header);
-    for (std::size_t s = 0; s < steps.size(); ++s) {
-        SCOPED_TRACE(testing::Message() << "step " << s);
-        const std::vector<TPdfRun>& row = rows[s + 1];
-        ASSERT_EQ(row.size(), std::size_t(model.NodeCount + 2));
-        EXPECT_EQ(row[0].Text, QString::number(s));
-        EXPECT_EQ(row[1].Text, QString::number(steps[s].Settled));
-        for (int n = 1; n <= model.NodeCount; ++n) {
-            const TNodeLabel& label = steps[s].Labels[n];
-            const QString via = label.Via == NoNode ? QStringLiteral("–") : QString::number(label.Via);
-            const QString expected = label.Dist == NoLink
-                                         ? QStringLiteral("∞")
-                                         : QStringLiteral("%1 (%2)%3")
-                                               .arg(label.Dist)
-                                               .arg(via, label.Settled ? QStringLiteral(" *") : QString());
-            EXPECT_EQ(row[std::size_t(n + 1)].Text, expected) << "node " << n;
-            EXPECT_EQ(row[std::size_t(n + 1)].Bold, label.Settled) << "node " << n;
-        }
-    }
+    ExpectLabelTable(rows, 0, steps, model.NodeCount, true);
 }
 
 TEST_F(ExportProgramTest, RefusesWhatItCannotWrite)

@@ -31,11 +31,12 @@ TToolRun RunTool(const QString& program, const QStringList& arguments, const QSt
 
 bool HasTool(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
 
-std::vector<TPdfWord> PdfWords(const QString& pdf)
+std::vector<TPdfWord> PdfWords(const QString& pdf, int page)
 {
+    const QString pageText = QString::number(page);
     const TToolRun run
-        = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                                QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), pageText,
+                                                QStringLiteral("-l"), pageText, pdf, QStringLiteral("-")});
     std::vector<TPdfWord> words;
     QXmlStreamReader xml(run.Out);
     while (!xml.atEnd()) {
@@ -57,12 +58,12 @@ std::optional<QPointF> PdfWordAt(const std::vector<TPdfWord>& words, const QStri
     return word->Centre;
 }
 
-std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf)
+std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf, int page)
 {
+    const QString pageText = QString::number(page);
     const TToolRun run
-        = RunTool(QStringLiteral("pdftohtml"),
-                  {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"), QStringLiteral("-f"),
-                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf});
+        = RunTool(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"),
+                                                QStringLiteral("-f"), pageText, QStringLiteral("-l"), pageText, pdf});
     struct TPlacedRun {
         int Top;
         int Left;
@@ -84,8 +85,21 @@ std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf)
         } else if (xml.name() == QLatin1String("text")) {
             const int top = attribute("top").toInt();
             const int left = attribute("left").toInt();
-            const bool bold = boldFonts.contains(attribute("font"));
-            placed.push_back({top, left, {xml.readElementText(QXmlStreamReader::IncludeChildElements), bold}});
+            // Fonts whose name does not say bold come as <b> runs.
+            bool bold = boldFonts.contains(attribute("font"));
+            QString text;
+            for (int depth = 1; depth > 0 && !xml.atEnd();) {
+                xml.readNext();
+                if (xml.isStartElement()) {
+                    ++depth;
+                    bold = bold || xml.name() == QLatin1String("b");
+                } else if (xml.isEndElement()) {
+                    --depth;
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            placed.push_back({top, left, {text, bold}});
         }
     }
     std::sort(placed.begin(), placed.end(), [](const TPlacedRun& a, const TPlacedRun& b) { return a.Top < b.Top; });
@@ -115,6 +129,16 @@ std::optional<QSizeF> PdfPageSize(const QString& pdf)
     if (!match.hasMatch())
         return std::nullopt;
     return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+std::optional<int> PdfPageCount(const QString& pdf)
+{
+    const TToolRun run = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    static const QRegularExpression pages(QStringLiteral(R"(\nPages:\s+(\d+)\n)"));
+    const QRegularExpressionMatch match = pages.match(QString::fromUtf8(run.Out));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt();
 }
 
 std::vector<TPdfFont> PdfFonts(const QString& pdf)

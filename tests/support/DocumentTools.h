@@ -21,26 +21,27 @@ struct TToolRun {
 TToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder = {});
 bool HasTool(const QString& program);
 
-// A word of a PDF's first page and the centre of its box, in points from the
-// page's top-left corner (pdftotext -bbox).
+// A word of a PDF's page (from 1) and the centre of its box, in points from
+// the page's top-left corner (pdftotext -bbox).
 struct TPdfWord {
     QString Text;
     QPointF Centre;
 };
-std::vector<TPdfWord> PdfWords(const QString& pdf);
+std::vector<TPdfWord> PdfWords(const QString& pdf, int page = 1);
 // The centre of the first word reading text, if there is one.
 std::optional<QPointF> PdfWordAt(const std::vector<TPdfWord>& words, const QString& text);
 
-// The text runs of a PDF's first page as the rows of a table, top to bottom,
+// The text runs of a PDF's page (from 1) as the rows of a table, top to bottom,
 // each left to right, with whether a run's font is bold (pdftohtml -xml).
 struct TPdfRun {
     QString Text;
     bool Bold = false;
 };
-std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf);
+std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf, int page = 1);
 
-// pdfinfo's "Page size" in points.
+// pdfinfo's "Page size" in points, and its "Pages".
 std::optional<QSizeF> PdfPageSize(const QString& pdf);
+std::optional<int> PdfPageCount(const QString& pdf);
 // pdffonts' rows: each font's name and whether it is embedded.
 struct TPdfFont {
     QString Name;

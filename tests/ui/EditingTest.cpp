@@ -183,13 +183,12 @@ TEST_F(EditingTest, PressingBesideTheNodesChangesNothing)
 
 TEST_F(EditingTest, ContextMenusOfferWhatLiesUnderThePointer)
 {
-    const QStringList common{QStringLiteral("Nuevo ejercicio…"), QStringLiteral("Abrir grafo…"),
-                             QStringLiteral("Guardar grafo"),    QStringLiteral("Guardar grafo como…"),
-                             QStringLiteral("Exportar imagen…"), QStringLiteral("Copiar imagen"),
-                             QStringLiteral("Copiar como TikZ"), QStringLiteral("Imprimir…"),
-                             QStringLiteral("Deshacer"),         QStringLiteral("Rehacer"),
-                             QStringLiteral("Paso a paso"),      QStringLiteral("Práctica"),
-                             QStringLiteral("Presentación"),     QStringLiteral("Acerca de")};
+    const QStringList common{
+        QStringLiteral("Nuevo ejercicio…"), QStringLiteral("Hoja de ejercicios…"), QStringLiteral("Abrir grafo…"),
+        QStringLiteral("Guardar grafo"),    QStringLiteral("Guardar grafo como…"), QStringLiteral("Exportar imagen…"),
+        QStringLiteral("Copiar imagen"),    QStringLiteral("Copiar como TikZ"),    QStringLiteral("Imprimir…"),
+        QStringLiteral("Deshacer"),         QStringLiteral("Rehacer"),             QStringLiteral("Paso a paso"),
+        QStringLiteral("Práctica"),         QStringLiteral("Presentación"),        QStringLiteral("Acerca de")};
     EXPECT_EQ(ContextMenu({160, 220}), QStringList{QStringLiteral("Borrar nodo 3")} + common);
     EXPECT_EQ(ContextMenu({160, 140}),
               (QStringList{QStringLiteral("Cambiar peso…"), QStringLiteral("Borrar enlace")} + common));
