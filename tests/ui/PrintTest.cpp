@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the board, and the labelling table with it, as a person does: the
 // preview, the print dialog, and the printer writing a PDF file.
-#include "DocumentTools.h"
+#include "LabelTableRows.h"
 #include "MainWindowFixture.h"
 #include "StepWindow.h"
 
@@ -10,7 +10,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -56,20 +55,6 @@ protected:
             print->trigger();
         });
     }
-
-    static QString PdfText(const QString& path)
-    {
-        return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).Out);
-    }
-    static int PdfPages(const QString& path)
-    {
-        const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {path}).Out);
-        for (const QString& line : info.split(u'\n')) {
-            if (line.startsWith(QLatin1String("Pages:")))
-                return line.mid(6).trimmed().toInt();
-        }
-        return 0;
-    }
 };
 
 TEST_F(PrintTest, CtrlPPrintsTheBoardOnAnA4Page)
@@ -79,16 +64,15 @@ TEST_F(PrintTest, CtrlPPrintsTheBoardOnAnA4Page)
     ASSERT_TRUE(ModalWasAnswered());
     ASSERT_TRUE(QFile::exists(pdf));
 
-    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
     const std::optional<QSizeF> size = PdfPageSize(pdf);
     ASSERT_TRUE(size);
     EXPECT_NEAR(size->width(), 595.3, 1);
     EXPECT_NEAR(size->height(), 841.9, 1);
-    const QStringList words = PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const std::vector<TPdfWord> words = PdfWords(pdf);
     for (const char* text : {"1", "2", "3", "13", "18", "22"})
-        EXPECT_TRUE(words.contains(QLatin1String(text)))
-            << text << " is not on the page: " << words.join(u' ').toStdString();
-    EXPECT_FALSE(words.contains(QStringLiteral("Fijado"))) << "no table without the step window";
+        EXPECT_TRUE(PdfWordAt(words, QLatin1String(text))) << text << " is not on the page";
+    EXPECT_EQ(HeaderRowOf(PdfTableRows(pdf)), PdfTableRows(pdf).size()) << "no table without the step window";
 }
 
 TEST_F(PrintTest, WithTheStepWindowOpenTheTablePrintsBelowTheBoard)
@@ -102,19 +86,12 @@ TEST_F(PrintTest, WithTheStepWindowOpenTheTablePrintsBelowTheBoard)
     ASSERT_TRUE(ModalWasAnswered());
     ASSERT_TRUE(QFile::exists(pdf));
 
-    EXPECT_EQ(PdfPages(pdf), 1);
-    const std::vector<std::vector<TPdfRun>> rows = PdfTableRows(pdf);
-    QStringList lines;
-    for (const std::vector<TPdfRun>& row : rows) {
-        QStringList runs;
-        for (const TPdfRun& run : row)
-            runs << run.Text;
-        lines << runs.join(u'|');
-    }
-    const QString table = lines.join(u'\n');
-    // The step window's cells: the start, each node reached, each settled.
-    for (const char* cell : {"Fijado", "0 (–) *", "13 (1)", "22 (1)", "13 (1) *", "22 (1) *"})
-        EXPECT_TRUE(table.contains(QString::fromUtf8(cell))) << cell << " is not in:\n" << table.toStdString();
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    const TPdfRows rows = PdfTableRows(pdf);
+    const std::size_t header = HeaderRowOf(rows);
+    ASSERT_LT(header, rows.size()) << "no table below the board";
+    const TBoardModel& board = form1.Model;
+    ExpectLabelTable(rows, header, TraceSearch(board.Weights, board.StartNode, board.NodeCount), board.NodeCount, true);
 }
 
 }  // namespace
