@@ -110,7 +110,7 @@ TEST_F(PresentationWindowTest, KeysStepAndPlayAsInTheStepWindow)
            Qt::Key_Space, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_End,  Qt::Key_Space};
     int shown = 0;
     for (const Qt::Key key : keys) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(key)));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         Key(steps, key);
         Key(window, key);
         EXPECT_EQ(window.Player().CurrentIndex(), stepShown());
