@@ -29,9 +29,8 @@ bool SheetAsked(const QCommandLineParser& parser);
 
 // The sheet the parsed arguments ask for into sheet, nullopt without --sheet,
 // its exercises as exercise says, which ReadExerciseOptions gives whenever
-// --sheet is there. False, and
-// error set, when a value is no good or --count or --solutions comes without
-// --sheet.
+// --sheet is there. False, and error set, when a value is no good or --count
+// or --solutions comes without --sheet.
 bool ReadSheetOptions(const QCommandLineParser& parser, const std::optional<TExerciseRequest>& exercise,
                       std::optional<TSheetCommand>& sheet, QString& error);
 

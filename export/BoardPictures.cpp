@@ -2,6 +2,7 @@
 #include "BoardPictures.h"
 
 #include "BoardFile.h"
+#include "PaperUnits.h"
 #include "SvgDevice.h"
 
 #include <QBuffer>
@@ -15,7 +16,6 @@ namespace {
 // The board is drawn for screens of 96 dpi; at that resolution a device unit
 // is a board pixel.
 constexpr int BoardDpi = 96;
-constexpr double PointsPerInch = 72;
 
 const QString Title = QStringLiteral("Tablero de Nodalia");
 
@@ -48,7 +48,7 @@ std::optional<QByteArray> PdfBytes(const TBoardDrawing& drawing)
     pdf.setCreator(QStringLiteral("Nodalia"));
     pdf.setTitle(Title);
     pdf.setResolution(BoardDpi);
-    const QSizeF side(BoardSize * PointsPerInch / BoardDpi, BoardSize * PointsPerInch / BoardDpi);
+    const QSizeF side(BoardSize * double(PointsPerInch) / BoardDpi, BoardSize * double(PointsPerInch) / BoardDpi);
     pdf.setPageLayout(QPageLayout(QPageSize(side, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF()));
     if (!PaintOnto(pdf, drawing))

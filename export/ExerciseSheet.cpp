@@ -4,6 +4,7 @@
 #include "BoardFile.h"
 #include "BoardPictures.h"
 #include "Fonts.h"
+#include "PaperUnits.h"
 #include "TablePainter.h"
 
 #include <QBuffer>
@@ -17,9 +18,6 @@
 
 namespace {
 
-// At 72 dpi a device unit is a point, and fonts take their point sizes as is.
-constexpr int PointsPerInch = 72;
-constexpr double PointsPerMm = PointsPerInch / 25.4;
 constexpr double MarginMm = 12;
 constexpr double LargestBoard = 120 * PointsPerMm;
 constexpr double SmallestBoard = 60 * PointsPerMm;
@@ -160,6 +158,7 @@ std::optional<QByteArray> SheetPdf(const TSheetRequest& request, const std::vect
     QPdfWriter pdf(&buffer);
     pdf.setCreator(QStringLiteral("Nodalia"));
     pdf.setTitle(solved ? QStringLiteral("Soluciones de la hoja de ejercicios") : QStringLiteral("Hoja de ejercicios"));
+    // At 72 dpi a device unit is a point, and fonts take their point sizes as is.
     pdf.setResolution(PointsPerInch);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintedPages.h"
 
+#include "PaperUnits.h"
 #include "TablePainter.h"
 
 #include <QPagedPaintDevice>
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr double MmPerInch = 25.4;
-constexpr double PointsPerInch = 72;
 constexpr double BoardSideMm = 120;
 constexpr double GapMm = 10;
 
@@ -28,7 +27,8 @@ void PaintPrintedPages(QPainter& painter, QPagedPaintDevice& device, const TBoar
     if (!table)
         return;
 
-    const QSizeF wanted = LabelTableSize(table->Steps, table->NodeCount) * (device.logicalDpiX() / PointsPerInch);
+    const QSizeF wanted
+        = LabelTableSize(table->Steps, table->NodeCount) * (device.logicalDpiX() / double(PointsPerInch));
     const auto shrinkTo = [&wanted](const QRectF& area) {
         return std::min({1.0, area.width() / wanted.width(), area.height() / wanted.height()});
     };

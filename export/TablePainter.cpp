@@ -3,6 +3,7 @@
 
 #include "Fonts.h"
 #include "LabelText.h"
+#include "PaperUnits.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -14,7 +15,6 @@ namespace {
 
 // The table is laid out in points; fonts are sized in the same units through
 // their pixel size, so the layout does not depend on any screen.
-constexpr double PointsPerMm = 72 / 25.4;
 constexpr double MinCellWidth = 15 * PointsPerMm;  // a handwritten "27 (3) *"
 constexpr double MinRowHeight = 8 * PointsPerMm;
 constexpr double MinSideWidth = 13 * PointsPerMm;  // the step and settled columns
@@ -86,7 +86,7 @@ QRectF PaintLabelTable(QPainter& painter, const QRectF& area, const std::vector<
 {
     const TLayout layout = Layout(steps, nodeCount);
     const QSizeF size = layout.Size();
-    const double fullSize = painter.device()->logicalDpiX() / 72.0;
+    const double fullSize = painter.device()->logicalDpiX() / double(PointsPerInch);
     const double scale = std::min({fullSize, area.width() / size.width(), area.height() / size.height()});
 
     painter.save();

@@ -45,8 +45,6 @@ constexpr char Diamond[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </graphml>
 )";
 
-using TRun = TProgramRun;
-
 class ProgramTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -62,7 +60,8 @@ protected:
     }
 
     // Runs nodalia as from a shell on a machine with no display.
-    TRun Run(const QStringList& arguments, const QStringList& environment = {}, const QStringList& wrapper = {}) const
+    TProgramRun Run(const QStringList& arguments, const QStringList& environment = {},
+                    const QStringList& wrapper = {}) const
     {
         return RunProgram(QStringLiteral(NODALIA_PROGRAM), arguments, environment, wrapper);
     }
@@ -93,7 +92,7 @@ protected:
 
 TEST_F(ProgramTest, HelpAndVersionNeedNoFile)
 {
-    const TRun help = Run({QStringLiteral("--help")});
+    const TProgramRun help = Run({QStringLiteral("--help")});
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.contains(QStringLiteral("--picture <IMAGEN>"))) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains(QStringLiteral("--tikz <ARCHIVO.tex>"))) << help.Out.toStdString();
@@ -101,7 +100,7 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoFile)
     EXPECT_TRUE(help.Out.contains(QStringLiteral("--trace"))) << help.Out.toStdString();
     EXPECT_EQ(help.Err, QString());
 
-    const TRun version = Run({QStringLiteral("--version")});
+    const TProgramRun version = Run({QStringLiteral("--version")});
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out, QStringLiteral("nodalia " NODALIA_VERSION "\n"));
     EXPECT_EQ(version.Err, QString());
@@ -127,7 +126,7 @@ TEST_F(ProgramTest, ListsTheRouteAsTheWindowDoes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TRun run = Run(QStringList{QStringLiteral("--route"), diamond} + c.options);
+        const TProgramRun run = Run(QStringList{QStringLiteral("--route"), diamond} + c.options);
         EXPECT_EQ(run.Status, c.status);
         EXPECT_EQ(run.Out.toStdString(), c.out);
         EXPECT_EQ(run.Err, QString());
@@ -162,7 +161,7 @@ TEST_F(ProgramTest, TracesTheSearchStepByStep)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TRun run = Run(QStringList{QStringLiteral("--trace"), diamond} + c.options);
+        const TProgramRun run = Run(QStringList{QStringLiteral("--trace"), diamond} + c.options);
         EXPECT_EQ(run.Status, c.status);
         EXPECT_EQ(run.Out.toStdString(), c.out);
         EXPECT_EQ(run.Err, QString());
@@ -176,7 +175,7 @@ TEST_F(ProgramTest, TraceOfAGraphWithNoStartIsEmpty)
   <graph edgedefault="undirected"/>
 </graphml>
 )");
-    const TRun run = Run({QStringLiteral("--trace"), empty});
+    const TProgramRun run = Run({QStringLiteral("--trace"), empty});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, QString());
     EXPECT_EQ(run.Err.toStdString(), "nodalia: el grafo no tiene nodo de inicio: no hay búsqueda que mostrar\n");
@@ -230,7 +229,7 @@ TEST_F(ProgramTest, RefusesWhatItCannotDo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TRun run = Run(c.arguments);
+        const TProgramRun run = Run(c.arguments);
         EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(run.Out, QString());
         for (const QString& part : c.said)
@@ -267,7 +266,7 @@ TEST_F(ProgramTest, WritesAnExerciseAndSaysItsSeed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(file);
-        const TRun run = Run(QStringList{QStringLiteral("--exercise"), file} + c.options);
+        const TProgramRun run = Run(QStringList{QStringLiteral("--exercise"), file} + c.options);
         EXPECT_EQ(run.Status, 0);
         EXPECT_EQ(run.Err, QString());
         const QRegularExpressionMatch said = QRegularExpression(QStringLiteral("^Semilla: ([0-9]+)\n$")).match(run.Out);
@@ -307,7 +306,7 @@ TEST_F(ProgramTest, PictureIsTheBoardAsTheWindowShowsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString picture = folder.filePath(QStringLiteral("board.bmp"));
-        const TRun run = Run(QStringList{QStringLiteral("--picture"), picture, diamond} + c.options);
+        const TProgramRun run = Run(QStringList{QStringLiteral("--picture"), picture, diamond} + c.options);
         EXPECT_EQ(run.Status, c.status);
         EXPECT_EQ(run.Err, QString());
         const QImage saved = ReadPicture(picture);
@@ -335,7 +334,7 @@ TEST_F(ProgramTest, WithoutADisplaySaysSoAndWhatWorksWithoutOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TRun run = Run({diamond}, c.environment);
+        const TProgramRun run = Run({diamond}, c.environment);
         EXPECT_EQ(run.Status, 1) << "a crash or abort gives no status";
         EXPECT_EQ(run.Out, QString());
         const QString said[] = {
@@ -414,7 +413,7 @@ TEST_F(ProgramTest, SaveFailuresNameTheirCauseAndKeepTheOldFile)
             ASSERT_TRUE(small->MakeReadOnly());
         }
 
-        const TRun run = Run({QStringLiteral("--picture"), c.picture, diamond}, {}, c.wrapper);
+        const TProgramRun run = Run({QStringLiteral("--picture"), c.picture, diamond}, {}, c.wrapper);
         EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(run.Out, QString());
         EXPECT_EQ(run.Err,
