@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the command line, then either a run without a window or the
 // application object, Spanish for Qt's own texts, and the main window.
-#include "HeadlessRun.h"
-#include "NoDisplay.h"
-#include "QtTexts.h"
-#include "ResourceImage.h"
-#include "StartupWarmup.h"
-#include "Unit1.h"
+#include "board/ResourceImage.h"
+#include "cli/HeadlessRun.h"
+#include "cli/NoDisplay.h"
+#include "cli/QtTexts.h"
+#include "ui/StartupWarmup.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,7 +2,7 @@
 // Boards the benchmarks share.
 #pragma once
 
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <cmath>
 

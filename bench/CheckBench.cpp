@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grading a handed-in table: reading and checking a right one, and the
 // costliest wrong one, where every row names a wrong node among many equals.
-#include "BenchBoards.h"
-#include "StepCheck.h"
-#include "TraceTable.h"
+#include "bench/BenchBoards.h"
+#include "core/StepCheck.h"
+#include "core/TraceTable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Making an exercise of 5, 10 and 30 nodes at each level, a new seed each
 // time, so the figure is the mean over seeds.
-#include "Exercise.h"
+#include "core/Exercise.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a graph file and undoing a step: reading, replaying the story and
 // recomposing the board, on the fullest board there can be.
-#include "BenchBoards.h"
-#include "BoardRecomposer.h"
-#include "GraphMLReader.h"
-#include "GraphMLWriter.h"
+#include "bench/BenchBoards.h"
+#include "board/BoardRecomposer.h"
+#include "io/GraphMLReader.h"
+#include "io/GraphMLWriter.h"
 
 #include <benchmark/benchmark.h>
 

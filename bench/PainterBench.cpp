@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Board painting timings, each with the repaint of the rectangle it reports,
 // as the board view does it on a screen of device pixel ratio 1 and 2.
-#include "BoardImages.h"
-#include "BoardPainter.h"
+#include "board/BoardImages.h"
+#include "board/BoardPainter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Route search timings on full-size boards, beside Boost.Graph's Dijkstra when available.
-#include "BoardModel.h"
-#include "StepTrace.h"
-#include "disktrat.h"
+#include "core/BoardModel.h"
+#include "core/StepTrace.h"
+#include "core/disktrat.h"
 
 #include <benchmark/benchmark.h>
 

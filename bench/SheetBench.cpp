@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A class's sheet: 30 exercises of each level with their solutions, drawn
 // as the two PDFs, from the same seeds every time.
-#include "ExerciseSheet.h"
+#include "export/ExerciseSheet.h"
 
 #include <benchmark/benchmark.h>
 

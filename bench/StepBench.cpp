@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moving to another step: what the board view repaints, the picture and the
 // step's marks over it, on the fullest board.
-#include "BenchBoards.h"
-#include "BoardRecomposer.h"
-#include "StepMarks.h"
+#include "bench/BenchBoards.h"
+#include "board/BoardRecomposer.h"
+#include "board/StepMarks.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Bitmap.h"
+#include "board/Bitmap.h"
 
-#include "ResourceImage.h"
+#include "board/ResourceImage.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardFile.h"
+#include "board/BoardFile.h"
 
-#include "SaveWhole.h"
+#include "io/SaveWhole.h"
 
 #include <QImageWriter>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardImages.h"
+#include "board/BoardImages.h"
 
-#include "Canvas.h"
+#include "board/Canvas.h"
 
 #include <cassert>
 

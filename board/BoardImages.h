@@ -2,8 +2,8 @@
 // The pictures the board is built from: node balls, node numbers, the empty background.
 #pragma once
 
-#include "Bitmap.h"
-#include "BoardModel.h"
+#include "board/Bitmap.h"
+#include "core/BoardModel.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardPainter.h"
+#include "board/BoardPainter.h"
 
-#include "BoardImages.h"
+#include "board/BoardImages.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // from the model.
 #pragma once
 
-#include "BoardModel.h"
-#include "Canvas.h"
-#include "ToolMode.h"
+#include "board/Canvas.h"
+#include "board/ToolMode.h"
+#include "core/BoardModel.h"
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardRecomposer.h"
+#include "board/BoardRecomposer.h"
 
-#include "BoardImages.h"
-#include "BoardPainter.h"
+#include "board/BoardImages.h"
+#include "board/BoardPainter.h"
 
 namespace {
 

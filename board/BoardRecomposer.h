@@ -2,9 +2,9 @@
 // Paints a board anew from its story, exactly as the gestures painted it.
 #pragma once
 
-#include "Bitmap.h"
-#include "BoardModel.h"
-#include "Canvas.h"
+#include "board/Bitmap.h"
+#include "board/Canvas.h"
+#include "core/BoardModel.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Canvas.h"
+#include "board/Canvas.h"
 
-#include "Fonts.h"
+#include "board/Fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

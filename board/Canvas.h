@@ -2,7 +2,7 @@
 // Drawing onto a TBitmap with a pen, a brush and a font that persist between calls.
 #pragma once
 
-#include "Bitmap.h"
+#include "board/Bitmap.h"
 
 #include <QFont>
 #include <QPoint>

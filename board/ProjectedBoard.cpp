@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProjectedBoard.h"
+#include "board/ProjectedBoard.h"
 
 #include <cassert>
 

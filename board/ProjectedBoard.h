@@ -2,7 +2,7 @@
 // The board picture with a step's marks, enlarged by a whole factor for a projector.
 #pragma once
 
-#include "StepMarks.h"
+#include "board/StepMarks.h"
 
 #include <QImage>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ResourceImage.h"
+#include "board/ResourceImage.h"
 
 #include <QImageReader>
 

@@ -2,8 +2,8 @@
 // The marks of one step of the route search, drawn over the board picture and never into it.
 #pragma once
 
-#include "BoardModel.h"
-#include "StepTrace.h"
+#include "core/BoardModel.h"
+#include "core/StepTrace.h"
 
 #include <QPainter>
 

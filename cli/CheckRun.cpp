@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CheckRun.h"
+#include "cli/CheckRun.h"
 
-#include "CheckTexts.h"
-#include "GraphFileError.h"
-#include "HeadlessRun.h"
-#include "StepCheck.h"
-#include "TraceTable.h"
+#include "cli/HeadlessRun.h"
+#include "core/CheckTexts.h"
+#include "core/StepCheck.h"
+#include "core/TraceTable.h"
+#include "io/GraphFileError.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // Grading a handed-in table of the search: --check.
 #pragma once
 
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <QString>
 #include <QTextStream>

@@ -2,9 +2,9 @@
 // What the command line asks for, read from the program's arguments.
 #pragma once
 
-#include "ExerciseCommand.h"
-#include "SheetCommand.h"
-#include "disktrat.h"
+#include "cli/ExerciseCommand.h"
+#include "cli/SheetCommand.h"
+#include "core/disktrat.h"
 
 #include <QCommandLineOption>
 #include <QString>

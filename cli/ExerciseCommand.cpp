@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExerciseCommand.h"
+#include "cli/ExerciseCommand.h"
 
-#include "CommandLine.h"
-#include "GraphMLWriter.h"
-#include "HeadlessRun.h"
+#include "cli/CommandLine.h"
+#include "cli/HeadlessRun.h"
+#include "io/GraphMLWriter.h"
 
 #include <QRegularExpression>
 

@@ -2,7 +2,7 @@
 // The command line's --exercise: its options, and the run that writes a new exercise to a file.
 #pragma once
 
-#include "Exercise.h"
+#include "core/Exercise.h"
 
 #include <QCommandLineParser>
 #include <QString>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExportRun.h"
+#include "cli/ExportRun.h"
 
-#include "BoardFile.h"
-#include "BoardPictures.h"
-#include "HeadlessRun.h"
-#include "TikzPicture.h"
+#include "board/BoardFile.h"
+#include "cli/HeadlessRun.h"
+#include "export/BoardPictures.h"
+#include "export/TikzPicture.h"
 
 int WriteBoardFiles(const TCommandRequest& request, const TBoardModel& model, bool routeFound, QTextStream& err)
 {

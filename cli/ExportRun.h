@@ -2,8 +2,8 @@
 // The files the command line writes from a board: its picture and its TikZ document.
 #pragma once
 
-#include "BoardModel.h"
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
+#include "core/BoardModel.h"
 
 #include <QTextStream>
 

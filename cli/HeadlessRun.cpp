@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HeadlessRun.h"
+#include "cli/HeadlessRun.h"
 
-#include "CheckRun.h"
-#include "ExportRun.h"
-#include "GraphMLReader.h"
-#include "LatexTable.h"
-#include "QtTexts.h"
-#include "RouteListing.h"
-#include "TraceTable.h"
+#include "cli/CheckRun.h"
+#include "cli/ExportRun.h"
+#include "cli/QtTexts.h"
+#include "core/RouteListing.h"
+#include "core/TraceTable.h"
+#include "export/LatexTable.h"
+#include "io/GraphMLReader.h"
 
 #include <QGuiApplication>
 

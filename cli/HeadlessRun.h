@@ -2,7 +2,7 @@
 // The command line's runs without a window: help, version, route, trace, check, picture, TikZ, exercise and sheet.
 #pragma once
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QTextStream>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NoDisplay.h"
+#include "cli/NoDisplay.h"
 
 #include <QStringList>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtTexts.h"
+#include "cli/QtTexts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SheetCommand.h"
+#include "cli/SheetCommand.h"
 
-#include "CommandLine.h"
-#include "ExerciseSheet.h"
-#include "HeadlessRun.h"
+#include "cli/CommandLine.h"
+#include "cli/HeadlessRun.h"
+#include "export/ExerciseSheet.h"
 
 #include <cassert>
 

@@ -2,7 +2,7 @@
 // The command line's --sheet: its options, and the run that writes a sheet of exercises and its solutions.
 #pragma once
 
-#include "ExerciseCommand.h"
+#include "cli/ExerciseCommand.h"
 
 #include <QCommandLineParser>
 #include <QString>

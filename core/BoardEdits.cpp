@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the board by rewriting its story: moving, deleting, reweighting.
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <algorithm>
 #include <cmath>

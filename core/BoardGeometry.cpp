@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardGeometry.h"
+#include "core/BoardGeometry.h"
 
 #include <algorithm>
 #include <cassert>

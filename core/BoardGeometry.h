@@ -2,7 +2,7 @@
 // Where the painter puts balls, links and weights on the board, as plain pixel geometry.
 #pragma once
 
-#include "BoardStory.h"
+#include "core/BoardStory.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // The board model: every node, link weight and route end the program knows of.
 #pragma once
 
-#include "BoardStory.h"
-#include "disktrat.h"
+#include "core/BoardStory.h"
+#include "core/disktrat.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Why a step or a label is wrong, said in Spanish from the checker's values.
 #pragma once
 
-#include "StepCheck.h"
+#include "core/StepCheck.h"
 
 #include <string>
 

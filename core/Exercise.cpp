@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Exercise.h"
+#include "core/Exercise.h"
 
-#include "ExerciseLayout.h"
-#include "SearchFacts.h"
+#include "core/ExerciseLayout.h"
+#include "core/SearchFacts.h"
 
 #include <array>
 #include <random>

@@ -2,7 +2,7 @@
 // Exercises made on demand: from a seed, a board worth solving by hand, the same on every machine.
 #pragma once
 
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExerciseLayout.h"
+#include "core/ExerciseLayout.h"
 
-#include "BoardGeometry.h"
+#include "core/BoardGeometry.h"
 
 #include <algorithm>
 #include <limits>

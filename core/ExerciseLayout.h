@@ -2,8 +2,8 @@
 // The drawing of an exercise board: where its nodes go and which of them are linked, readably.
 #pragma once
 
-#include "BoardModel.h"
-#include "SeededRandom.h"
+#include "core/BoardModel.h"
+#include "core/SeededRandom.h"
 
 #include <optional>
 #include <vector>

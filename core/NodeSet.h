@@ -2,7 +2,7 @@
 // Sets of node numbers as bits, and the links of a weight-matrix row as such a set; for the route search.
 #pragma once
 
-#include "disktrat.h"
+#include "core/disktrat.h"
 
 #include <algorithm>
 #include <array>

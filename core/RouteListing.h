@@ -2,7 +2,7 @@
 // The route as the listing shows it, hop by hop.
 #pragma once
 
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SearchFacts.h"
+#include "core/SearchFacts.h"
 
-#include "SearchObserver.h"
+#include "core/SearchObserver.h"
 
 #include <cassert>
 

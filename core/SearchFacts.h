@@ -2,7 +2,7 @@
 // What the route search does on a board, counted as it runs, for judging an exercise.
 #pragma once
 
-#include "disktrat.h"
+#include "core/disktrat.h"
 
 #include <array>
 

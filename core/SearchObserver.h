@@ -2,7 +2,7 @@
 // The route search with an observer, for the step trace; not for callers of disktrat.h.
 #pragma once
 
-#include "disktrat.h"
+#include "core/disktrat.h"
 
 #include <span>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepCheck.h"
+#include "core/StepCheck.h"
 
 #include <algorithm>
 #include <cassert>

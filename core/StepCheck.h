@@ -2,8 +2,8 @@
 // A student's steps of the route search checked against every run it may take, each mistake as values.
 #pragma once
 
-#include "StepTrace.h"
-#include "TableReader.h"
+#include "core/StepTrace.h"
+#include "core/TableReader.h"
 
 #include <cstddef>
 #include <optional>

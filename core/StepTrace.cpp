@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepTrace.h"
+#include "core/StepTrace.h"
 
-#include "SearchObserver.h"
+#include "core/SearchObserver.h"
 
 #include <algorithm>
 #include <cassert>

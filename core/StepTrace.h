@@ -2,7 +2,7 @@
 // The route search followed step by step: every node's label after each step.
 #pragma once
 
-#include "disktrat.h"
+#include "core/disktrat.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TableReader.h"
+#include "core/TableReader.h"
 
 #include <algorithm>
 #include <cassert>

@@ -2,7 +2,7 @@
 // Reading a labelling table as --trace writes it, or as a spreadsheet or a hand has made it.
 #pragma once
 
-#include "disktrat.h"
+#include "core/disktrat.h"
 
 #include <cstddef>
 #include <cstdint>

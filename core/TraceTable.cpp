@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TraceTable.h"
+#include "core/TraceTable.h"
 
 std::string TraceCell(const TNodeLabel& label)
 {

@@ -2,7 +2,7 @@
 // The step trace as text: a cell per label, a CSV row per step.
 #pragma once
 
-#include "StepTrace.h"
+#include "core/StepTrace.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "disktrat.h"
+#include "core/disktrat.h"
 
-#include "NodeSet.h"
-#include "SearchObserver.h"
+#include "core/NodeSet.h"
+#include "core/SearchObserver.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardPictures.h"
+#include "export/BoardPictures.h"
 
-#include "BoardFile.h"
-#include "PaperUnits.h"
-#include "SvgDevice.h"
+#include "board/BoardFile.h"
+#include "export/PaperUnits.h"
+#include "export/SvgDevice.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // The board as a picture in the formats documents take: BMP and PNG pixels, SVG and PDF drawings.
 #pragma once
 
-#include "BoardRecomposer.h"
+#include "board/BoardRecomposer.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExerciseSheet.h"
+#include "export/ExerciseSheet.h"
 
-#include "BoardFile.h"
-#include "BoardPictures.h"
-#include "Fonts.h"
-#include "PaperUnits.h"
-#include "TablePainter.h"
+#include "board/BoardFile.h"
+#include "board/Fonts.h"
+#include "export/BoardPictures.h"
+#include "export/PaperUnits.h"
+#include "export/TablePainter.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,7 +2,7 @@
 // Exercise sheets for a class: an A4 page per exercise to solve by hand, and the same pages solved.
 #pragma once
 
-#include "Exercise.h"
+#include "core/Exercise.h"
 
 #include <QByteArray>
 #include <QString>

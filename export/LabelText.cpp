@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LabelText.h"
+#include "export/LabelText.h"
 
 QString LabelText(const TNodeLabel& label)
 {

@@ -2,7 +2,7 @@
 // A node's label as the windows write it in their tables.
 #pragma once
 
-#include "StepTrace.h"
+#include "core/StepTrace.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LatexTable.h"
+#include "export/LatexTable.h"
 
 #include <QStringList>
 

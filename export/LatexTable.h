@@ -2,7 +2,7 @@
 // The labelling table of a route search as a LaTeX tabular.
 #pragma once
 
-#include "StepTrace.h"
+#include "core/StepTrace.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The system's print dialog, with a preview, behind one plain function, built
 // as a module of its own that the program loads when it first prints (see
 // Printing.h).
-#include "PrintJob.h"
+#include "export/PrintJob.h"
 
 #include <QPainter>
 #include <QPrintPreviewDialog>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrintedPages.h"
+#include "export/PrintedPages.h"
 
-#include "PaperUnits.h"
-#include "TablePainter.h"
+#include "export/PaperUnits.h"
+#include "export/TablePainter.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

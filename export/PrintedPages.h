@@ -2,8 +2,8 @@
 // The board, and the labelling table of its search when asked, laid out on printed pages.
 #pragma once
 
-#include "BoardPictures.h"
-#include "StepTrace.h"
+#include "core/StepTrace.h"
+#include "export/BoardPictures.h"
 
 #include <optional>
 #include <vector>

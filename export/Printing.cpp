@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Printing.h"
+#include "export/Printing.h"
 
-#include "ProgramModule.h"
+#include "export/ProgramModule.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Printing without Qt's print support at start-up: it comes in with the program's own module on first use.
 #pragma once
 
-#include "PrintJob.h"
+#include "export/PrintJob.h"
 
 class QWidget;
 

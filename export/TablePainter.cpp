@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TablePainter.h"
+#include "export/TablePainter.h"
 
-#include "Fonts.h"
-#include "LabelText.h"
-#include "PaperUnits.h"
+#include "board/Fonts.h"
+#include "export/LabelText.h"
+#include "export/PaperUnits.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

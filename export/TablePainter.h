@@ -2,7 +2,7 @@
 // The labelling table of a route search painted on paper: a sheet's page, a printout.
 #pragma once
 
-#include "StepTrace.h"
+#include "core/StepTrace.h"
 
 #include <QRectF>
 #include <QSizeF>

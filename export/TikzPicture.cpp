@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TikzPicture.h"
+#include "export/TikzPicture.h"
 
 #include <QStringList>
 

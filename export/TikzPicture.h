@@ -2,7 +2,7 @@
 // The board as a TikZ picture, and as a LaTeX document that holds it.
 #pragma once
 
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 // Rules every board must keep, for the fuzz targets: a broken one traps.
 #pragma once
 
-#include "BoardModel.h"
-#include "RouteReference.h"
-#include "disktrat.h"
+#include "core/BoardModel.h"
+#include "core/disktrat.h"
+#include "tests/support/RouteReference.h"
 
 // Traps unless rule holds; a trap is the crash libFuzzer keeps the input of.
 inline void Require(bool rule)

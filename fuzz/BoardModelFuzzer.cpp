@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the board model and the route search with bytes: story steps of
 // every kind with any values, edits, hit tests and searches between any nodes.
-#include "BoardChecks.h"
+#include "fuzz/BoardChecks.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes to the GraphML reader; a graph it accepts must make a sound board.
-#include "BoardChecks.h"
-#include "GraphMLReader.h"
-#include "GraphMLWriter.h"
-#include "StoryDrawing.h"
+#include "fuzz/BoardChecks.h"
+#include "io/GraphMLReader.h"
+#include "io/GraphMLWriter.h"
+#include "tests/support/StoryDrawing.h"
 
 #include <QBuffer>
 

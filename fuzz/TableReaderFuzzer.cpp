@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes to the table reader as a handed-in table, and checks what it
 // reads against the search on a board as wide as the table's first line.
-#include "BoardChecks.h"
-#include "StepCheck.h"
+#include "core/StepCheck.h"
+#include "fuzz/BoardChecks.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GraphFileError.h"
+#include "io/GraphFileError.h"
 
 QString TGraphFileError::Text() const
 {

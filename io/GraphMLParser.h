@@ -2,7 +2,7 @@
 // The GraphML reader's inside: a document as read, and how it is told as a board story.
 #pragma once
 
-#include "BoardStory.h"
+#include "core/BoardStory.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GraphMLPrescreen.h"
+#include "io/GraphMLPrescreen.h"
 
 #include <QByteArrayView>
 

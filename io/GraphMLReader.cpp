@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a GraphML document, safely, into its keys, graph, nodes and edges.
-#include "GraphMLReader.h"
+#include "io/GraphMLReader.h"
 
-#include "BoardModel.h"
-#include "GraphMLParser.h"
-#include "GraphMLPrescreen.h"
+#include "core/BoardModel.h"
+#include "io/GraphMLParser.h"
+#include "io/GraphMLPrescreen.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 // Reading GraphML graph files into a board story.
 #pragma once
 
-#include "BoardStory.h"
-#include "GraphFileError.h"
+#include "core/BoardStory.h"
+#include "io/GraphFileError.h"
 
 #include <QIODevice>
 #include <QString>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Telling a GraphML document as a board story: its values, its layout, its order.
-#include "BoardModel.h"
-#include "GraphMLParser.h"
-#include "GraphMLReader.h"
+#include "core/BoardModel.h"
+#include "io/GraphMLParser.h"
+#include "io/GraphMLReader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GraphMLWriter.h"
+#include "io/GraphMLWriter.h"
 
-#include "GraphMLReader.h"
-#include "SaveWhole.h"
+#include "io/GraphMLReader.h"
+#include "io/SaveWhole.h"
 
 #include <QXmlStreamWriter>
 

@@ -2,8 +2,8 @@
 // Writing the board as a GraphML graph file.
 #pragma once
 
-#include "BoardModel.h"
-#include "GraphFileError.h"
+#include "core/BoardModel.h"
+#include "io/GraphFileError.h"
 
 #include <QIODevice>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SaveWhole.h"
+#include "io/SaveWhole.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // Writes the empty board and a small painted graph as BMP files, to look at
 // the board artwork and painting without starting the program.
 //   nodalia_board_preview OUTPUT_FOLDER
-#include "BoardImages.h"
-#include "BoardPainter.h"
+#include "board/BoardImages.h"
+#include "board/BoardPainter.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleRoles.h"
+#include "ui/AccessibleRoles.h"
 
-#include "BoardView.h"
-#include "Unit1.h"
+#include "ui/BoardView.h"
+#include "ui/Unit1.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>

@@ -2,7 +2,7 @@
 // One undoable change of the board, kept as the board's story before and after it.
 #pragma once
 
-#include "BoardStory.h"
+#include "core/BoardStory.h"
 
 #include <QString>
 #include <QUndoCommand>

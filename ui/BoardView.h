@@ -2,7 +2,7 @@
 // Shows the board picture and reports the pointer in board pixels.
 #pragma once
 
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <QImage>
 #include <QWidget>

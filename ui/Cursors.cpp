@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Cursors.h"
+#include "ui/Cursors.h"
 
-#include "ResourceImage.h"
+#include "board/ResourceImage.h"
 
 #include <QPixmap>
 

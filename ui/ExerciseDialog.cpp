@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExerciseDialog.h"
+#include "ui/ExerciseDialog.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // The new-exercise dialog: the level, node count and seed of an exercise to put on the board.
 #pragma once
 
-#include "Exercise.h"
-#include "FixedDialog.h"
+#include "core/Exercise.h"
+#include "ui/FixedDialog.h"
 
 #include <cstdint>
 #include <optional>

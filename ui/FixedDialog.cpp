@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FixedDialog.h"
+#include "ui/FixedDialog.h"
 
-#include "Fonts.h"
-#include "TitleBar.h"
+#include "board/Fonts.h"
+#include "ui/TitleBar.h"
 
 TFixedDialog::TFixedDialog(const QString& objectName, const QString& title, QSize clientSize, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

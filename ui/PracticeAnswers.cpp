@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window's answers: a node named or a row written, checked, told and taken.
-#include "CheckTexts.h"
-#include "LabelText.h"
-#include "PracticeWindow.h"
+#include "core/CheckTexts.h"
+#include "export/LabelText.h"
+#include "ui/PracticeWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

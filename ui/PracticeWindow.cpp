@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PracticeWindow.h"
+#include "ui/PracticeWindow.h"
 
-#include "LabelText.h"
+#include "export/LabelText.h"
 
 #include <QButtonGroup>
 #include <QEvent>

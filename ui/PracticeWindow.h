@@ -2,9 +2,9 @@
 // The practice window: the student takes the route search step by step and is told each mistake.
 #pragma once
 
-#include "BoardModel.h"
-#include "StepCheck.h"
-#include "StepMarks.h"
+#include "board/StepMarks.h"
+#include "core/BoardModel.h"
+#include "core/StepCheck.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PresentationWindow.h"
+#include "ui/PresentationWindow.h"
 
-#include "Fonts.h"
-#include "ProjectedBoard.h"
-#include "StepPlayer.h"
-#include "StepTable.h"
+#include "board/Fonts.h"
+#include "board/ProjectedBoard.h"
+#include "ui/StepPlayer.h"
+#include "ui/StepTable.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>

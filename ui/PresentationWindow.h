@@ -2,10 +2,10 @@
 // The projector view: the board enlarged with the step's marks, and the labelling table in large type.
 #pragma once
 
-#include "BoardModel.h"
-#include "ProjectorLayout.h"
-#include "StepTable.h"
-#include "StepTrace.h"
+#include "core/BoardModel.h"
+#include "core/StepTrace.h"
+#include "ui/ProjectorLayout.h"
+#include "ui/StepTable.h"
 
 #include <QWidget>
 

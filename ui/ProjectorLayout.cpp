@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProjectorLayout.h"
+#include "ui/ProjectorLayout.h"
 
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SheetDialog.h"
+#include "ui/SheetDialog.h"
 
-#include "ExerciseSheet.h"
+#include "export/ExerciseSheet.h"
 
 #include <QCheckBox>
 #include <QDir>

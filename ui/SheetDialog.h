@@ -2,7 +2,7 @@
 // The exercise-sheet dialog: the exercises' choices, how many, whether with solutions, and where to save them.
 #pragma once
 
-#include "ExerciseDialog.h"
+#include "ui/ExerciseDialog.h"
 
 class QCheckBox;
 class QFileDialog;

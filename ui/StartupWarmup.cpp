@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StartupWarmup.h"
+#include "ui/StartupWarmup.h"
 
 #include <fontconfig/fontconfig.h>
 

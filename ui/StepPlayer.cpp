@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepPlayer.h"
+#include "ui/StepPlayer.h"
 
 #include <QTimer>
 

@@ -2,7 +2,7 @@
 // Which step of a traced search a window shows, and playing through the steps on a timer.
 #pragma once
 
-#include "StepTrace.h"
+#include "core/StepTrace.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepTable.h"
+#include "ui/StepTable.h"
 
-#include "LabelText.h"
+#include "export/LabelText.h"
 
 #include <QHeaderView>
 #include <QLabel>

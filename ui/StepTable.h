@@ -2,7 +2,7 @@
 // The labelling table of a traced search, as every window that shows it fills it.
 #pragma once
 
-#include "StepTrace.h"
+#include "core/StepTrace.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepWindow.h"
+#include "ui/StepWindow.h"
 
-#include "LabelText.h"
-#include "LatexTable.h"
-#include "StepPlayer.h"
-#include "StepTable.h"
+#include "export/LabelText.h"
+#include "export/LatexTable.h"
+#include "ui/StepPlayer.h"
+#include "ui/StepTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

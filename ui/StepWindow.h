@@ -2,8 +2,8 @@
 // The step window: the route search followed step by step as a labelling table.
 #pragma once
 
-#include "StepTable.h"
-#include "StepTrace.h"
+#include "core/StepTrace.h"
+#include "ui/StepTable.h"
 
 #include <QWidget>
 

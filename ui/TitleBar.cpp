@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TitleBar.h"
+#include "ui/TitleBar.h"
 
-#include "Fonts.h"
+#include "board/Fonts.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "AccessibleRoles.h"
-#include "BoardImages.h"
-#include "BoardView.h"
-#include "TitleBar.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "board/BoardImages.h"
+#include "ui/AccessibleRoles.h"
+#include "ui/BoardView.h"
+#include "ui/TitleBar.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,12 +2,12 @@
 // The main window: the board, the tools, the route listing and the board commands.
 #pragma once
 
-#include "BoardCommand.h"
-#include "BoardModel.h"
-#include "BoardPainter.h"
-#include "BoardRecomposer.h"
-#include "Cursors.h"
-#include "ToolMode.h"
+#include "board/BoardPainter.h"
+#include "board/BoardRecomposer.h"
+#include "board/ToolMode.h"
+#include "core/BoardModel.h"
+#include "ui/BoardCommand.h"
+#include "ui/Cursors.h"
 
 #include <QWidget>
 

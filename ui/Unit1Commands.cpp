@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's board commands: find the route, start anew, save the picture.
-#include "BoardFile.h"
-#include "BoardView.h"
-#include "RouteListing.h"
-#include "Unit1.h"
+#include "board/BoardFile.h"
+#include "core/RouteListing.h"
+#include "ui/BoardView.h"
+#include "ui/Unit1.h"
 
 #include <QDir>
 #include <QFileDialog>

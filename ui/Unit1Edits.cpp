@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's undoable changes: recording gestures, moving, deleting, reweighting.
-#include "BoardRecomposer.h"
-#include "BoardView.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "board/BoardRecomposer.h"
+#include "ui/BoardView.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

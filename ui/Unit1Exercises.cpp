@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's new exercise, asked for in its own dialog and put on the board in place of what was
 // there; and sheets of exercises, made and saved by their own dialog.
-#include "ExerciseDialog.h"
-#include "SheetDialog.h"
-#include "Unit1.h"
+#include "ui/ExerciseDialog.h"
+#include "ui/SheetDialog.h"
+#include "ui/Unit1.h"
 
 #include <QMessageBox>
 

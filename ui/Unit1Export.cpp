@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's board for documents: exported as a picture, copied as a picture or as TikZ.
-#include "BoardPictures.h"
-#include "TikzPicture.h"
-#include "Unit1.h"
+#include "export/BoardPictures.h"
+#include "export/TikzPicture.h"
+#include "ui/Unit1.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's graph files: opening, saving, dropping, and the caption that names them.
-#include "GraphMLReader.h"
-#include "GraphMLWriter.h"
-#include "Unit1.h"
+#include "io/GraphMLReader.h"
+#include "io/GraphMLWriter.h"
+#include "ui/Unit1.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

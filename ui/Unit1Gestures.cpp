@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's tools and what a press, drag and release on the board do.
-#include "BoardView.h"
-#include "PracticeWindow.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "ui/BoardView.h"
+#include "ui/PracticeWindow.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QCheckBox>
 #include <QLabel>

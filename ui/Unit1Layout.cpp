@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls, at their fixed places.
-#include "AccessibleRoles.h"
-#include "BoardView.h"
-#include "Fonts.h"
-#include "ResourceImage.h"
-#include "Unit1.h"
+#include "board/Fonts.h"
+#include "board/ResourceImage.h"
+#include "ui/AccessibleRoles.h"
+#include "ui/BoardView.h"
+#include "ui/Unit1.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's context menus and the shortcuts of their commands.
-#include "BoardView.h"
-#include "Unit1.h"
+#include "ui/BoardView.h"
+#include "ui/Unit1.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the practice window: opening it, and its marks on the board.
-#include "BoardView.h"
-#include "PracticeWindow.h"
-#include "StepMarks.h"
-#include "StepWindow.h"
-#include "Unit1.h"
+#include "board/StepMarks.h"
+#include "ui/BoardView.h"
+#include "ui/PracticeWindow.h"
+#include "ui/StepWindow.h"
+#include "ui/Unit1.h"
 
 void TForm1::ShowPracticeWindow()
 {

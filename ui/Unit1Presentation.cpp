@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the projector view: opening it full screen.
-#include "PracticeWindow.h"
-#include "PresentationWindow.h"
-#include "Unit1.h"
+#include "ui/PracticeWindow.h"
+#include "ui/PresentationWindow.h"
+#include "ui/Unit1.h"
 
 void TForm1::ShowPresentation()
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's printing: the board, and the labelling table while the step window shows it.
-#include "PrintedPages.h"
-#include "Printing.h"
-#include "StepWindow.h"
-#include "Unit1.h"
+#include "export/PrintedPages.h"
+#include "export/Printing.h"
+#include "ui/StepWindow.h"
+#include "ui/Unit1.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the step window: what it is shown, and its marks on the board.
-#include "BoardView.h"
-#include "PracticeWindow.h"
-#include "PresentationWindow.h"
-#include "StepMarks.h"
-#include "StepWindow.h"
-#include "Unit1.h"
-#include "WindowPlacement.h"
+#include "board/StepMarks.h"
+#include "ui/BoardView.h"
+#include "ui/PracticeWindow.h"
+#include "ui/PresentationWindow.h"
+#include "ui/StepWindow.h"
+#include "ui/Unit1.h"
+#include "ui/WindowPlacement.h"
 
 #include <QScreen>
 

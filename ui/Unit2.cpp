@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
-#include "BoardModel.h"
-#include "Fonts.h"
-#include "UpDown.h"
+#include "board/Fonts.h"
+#include "core/BoardModel.h"
+#include "ui/UpDown.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The weight dialog: asks for the weight of a link that has just been drawn.
 #pragma once
 
-#include "FixedDialog.h"
+#include "ui/FixedDialog.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit3.h"
+#include "ui/Unit3.h"
 
-#include "BoardImages.h"
-#include "Fonts.h"
-#include "ResourceImage.h"
+#include "board/BoardImages.h"
+#include "board/Fonts.h"
+#include "board/ResourceImage.h"
 
 #include <QLabel>
 #include <QPixmap>

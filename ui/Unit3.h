@@ -2,7 +2,7 @@
 // The About box: title, version, credit line and the program's credits.
 #pragma once
 
-#include "FixedDialog.h"
+#include "ui/FixedDialog.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UpDown.h"
+#include "ui/UpDown.h"
 
 #include <QEvent>
 #include <QKeyEvent>

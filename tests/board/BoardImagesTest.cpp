@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardImages.h"
-#include "Canvas.h"
-#include "PixelArt.h"
+#include "board/BoardImages.h"
+#include "board/Canvas.h"
+#include "tests/support/PixelArt.h"
 
 #include <gtest/gtest.h>
 

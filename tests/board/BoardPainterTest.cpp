@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardPainter.h"
-#include "BoardGeometry.h"
-#include "BoardImages.h"
-#include "PixelArt.h"
+#include "board/BoardImages.h"
+#include "board/BoardPainter.h"
+#include "core/BoardGeometry.h"
+#include "tests/support/PixelArt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Canvas.h"
-#include "Bitmap.h"
-#include "PixelArt.h"
+#include "board/Bitmap.h"
+#include "board/Canvas.h"
+#include "tests/support/PixelArt.h"
 
 #include <gtest/gtest.h>
 

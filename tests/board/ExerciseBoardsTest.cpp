@@ -3,13 +3,13 @@
 // measured as they are drawn: with geometry of this test's own, the board
 // font's real text boxes and the ball picture's real size, and the steps of
 // the one route search.
-#include "BoardImages.h"
-#include "Exercise.h"
-#include "Fonts.h"
-#include "GraphMLReader.h"
-#include "GraphMLWriter.h"
-#include "StepTrace.h"
-#include "StoryPrinter.h"
+#include "board/BoardImages.h"
+#include "board/Fonts.h"
+#include "core/Exercise.h"
+#include "core/StepTrace.h"
+#include "io/GraphMLReader.h"
+#include "io/GraphMLWriter.h"
+#include "tests/support/StoryPrinter.h"
 
 #include <QFile>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program grading handed-in tables with --check.
-#include "ProgramRun.h"
-#include "TableGrid.h"
-#include "TestGraphs.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TableGrid.h"
+#include "tests/support/TestGraphs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's pictures and documents, read back with the tools documents are made with.
-#include "BoardImages.h"
-#include "DocumentTools.h"
-#include "GraphMLWriter.h"
-#include "LabelTableRows.h"
-#include "ProgramRun.h"
-#include "StepTrace.h"
-#include "TikzPicture.h"
+#include "board/BoardImages.h"
+#include "core/StepTrace.h"
+#include "export/TikzPicture.h"
+#include "io/GraphMLWriter.h"
+#include "tests/support/DocumentTools.h"
+#include "tests/support/LabelTableRows.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>

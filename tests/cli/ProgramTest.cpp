@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program run from the command line with no display at all.
-#include "BmpHeader.h"
-#include "BoardRecomposer.h"
-#include "Exercise.h"
-#include "GraphMLReader.h"
-#include "ProgramRun.h"
-#include "SmallVolume.h"
-#include "StoryPrinter.h"
+#include "board/BoardRecomposer.h"
+#include "core/Exercise.h"
+#include "io/GraphMLReader.h"
+#include "tests/support/BmpHeader.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/SmallVolume.h"
+#include "tests/support/StoryPrinter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's exercise sheets and solutions, read back with poppler.
-#include "BoardModel.h"
-#include "DocumentTools.h"
-#include "GraphMLReader.h"
-#include "LabelTableRows.h"
-#include "ProgramRun.h"
+#include "core/BoardModel.h"
+#include "io/GraphMLReader.h"
+#include "tests/support/DocumentTools.h"
+#include "tests/support/LabelTableRows.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QFile>
 #include <QLineF>

@@ -2,8 +2,8 @@
 // Reads a graph file onto a board and saves the board as a graph file, as the
 // program would, for the exchange test with NetworkX.
 //   graphml_rewrite IN OUT
-#include "GraphMLReader.h"
-#include "GraphMLWriter.h"
+#include "io/GraphMLReader.h"
+#include "io/GraphMLWriter.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <gtest/gtest.h>
 

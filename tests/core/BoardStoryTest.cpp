@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardModel.h"
-#include "StoryPrinter.h"
+#include "core/BoardModel.h"
+#include "tests/support/StoryPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Exercise.h"
+#include "core/Exercise.h"
 
 #include <gtest/gtest.h>
 

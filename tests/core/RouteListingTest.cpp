@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RouteListing.h"
+#include "core/RouteListing.h"
 
 #include <gtest/gtest.h>
 

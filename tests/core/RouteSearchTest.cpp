@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardModel.h"
-#include "RouteReference.h"
-#include "TestBoards.h"
-#include "disktrat.h"
+#include "core/BoardModel.h"
+#include "core/disktrat.h"
+#include "tests/support/RouteReference.h"
+#include "tests/support/TestBoards.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SearchFacts.h"
-#include "TestBoards.h"
+#include "core/SearchFacts.h"
+#include "tests/support/TestBoards.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SeededRandom.h"
+#include "core/SeededRandom.h"
 
 #include <gtest/gtest.h>
 

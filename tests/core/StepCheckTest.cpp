@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepCheck.h"
-#include "CheckTexts.h"
-#include "TableGrid.h"
-#include "TestBoards.h"
-#include "TextbookTable.h"
-#include "TraceTable.h"
+#include "core/CheckTexts.h"
+#include "core/StepCheck.h"
+#include "core/TraceTable.h"
+#include "tests/support/TableGrid.h"
+#include "tests/support/TestBoards.h"
+#include "tests/support/TextbookTable.h"
 
 #include <gtest/gtest.h>
 

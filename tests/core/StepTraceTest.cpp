@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepTrace.h"
-#include "TestBoards.h"
-#include "TextbookTable.h"
-#include "TraceTable.h"
+#include "core/StepTrace.h"
+#include "core/TraceTable.h"
+#include "tests/support/TestBoards.h"
+#include "tests/support/TextbookTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board and its table laid out on printed pages, read back with poppler.
-#include "PrintedPages.h"
-#include "LabelTableRows.h"
-#include "TestBoards.h"
+#include "export/PrintedPages.h"
+#include "tests/support/LabelTableRows.h"
+#include "tests/support/TestBoards.h"
 
 #include <QPageLayout>
 #include <QPainter>

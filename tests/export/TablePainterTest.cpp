@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The labelling table painted on paper, read back with poppler, and the room it takes.
-#include "TablePainter.h"
-#include "LabelTableRows.h"
-#include "TestBoards.h"
+#include "export/TablePainter.h"
+#include "tests/support/LabelTableRows.h"
+#include "tests/support/TestBoards.h"
 
 #include <QImage>
 #include <QPageLayout>

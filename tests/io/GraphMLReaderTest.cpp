@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GraphMLReader.h"
-#include "BoardModel.h"
+#include "core/BoardModel.h"
+#include "io/GraphMLReader.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GraphMLWriter.h"
-#include "GraphMLReader.h"
-#include "StoryDrawing.h"
-#include "StoryPrinter.h"
+#include "io/GraphMLReader.h"
+#include "io/GraphMLWriter.h"
+#include "tests/support/StoryDrawing.h"
+#include "tests/support/StoryPrinter.h"
 
 #include <QBuffer>
 #include <QFile>

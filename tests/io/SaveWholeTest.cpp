@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SaveWhole.h"
-#include "SmallVolume.h"
+#include "io/SaveWhole.h"
+#include "tests/support/SmallVolume.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BmpHeader.h"
+#include "tests/support/BmpHeader.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DocumentTools.h"
+#include "tests/support/DocumentTools.h"
 
 #include <QFile>
 #include <QFileInfo>

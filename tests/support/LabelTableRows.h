@@ -2,8 +2,8 @@
 // A labelling table read back from a PDF, checked against the steps it shows.
 #pragma once
 
-#include "DocumentTools.h"
-#include "StepTrace.h"
+#include "core/StepTrace.h"
+#include "tests/support/DocumentTools.h"
 
 #include <gtest/gtest.h>
 

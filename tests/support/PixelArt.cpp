@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PixelArt.h"
+#include "tests/support/PixelArt.h"
 
 #include <cassert>
 #include <cstring>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
-#include "Patience.h"
+#include "tests/support/Patience.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

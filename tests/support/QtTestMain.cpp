@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #ifdef NODALIA_TEST_SPANISH
-#include "QtTexts.h"
+#include "cli/QtTexts.h"
 #endif
 
 #ifdef NODALIA_TEST_WIDGETS

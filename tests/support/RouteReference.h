@@ -2,7 +2,7 @@
 // An independent reference for the route search: cheapest totals by Floyd-Warshall.
 #pragma once
 
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <algorithm>
 #include <cstdint>

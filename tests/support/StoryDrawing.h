@@ -2,7 +2,7 @@
 // What of a board's story paints its picture.
 #pragma once
 
-#include "BoardStory.h"
+#include "core/BoardStory.h"
 
 #include <algorithm>
 #include <iterator>

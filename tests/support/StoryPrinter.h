@@ -2,7 +2,7 @@
 // Story steps as GoogleTest prints them in failures.
 #pragma once
 
-#include "BoardStory.h"
+#include "core/BoardStory.h"
 
 #include <ostream>
 

@@ -2,7 +2,7 @@
 // Boards for route search tests: literal ones, and random ones from a seeded generator.
 #pragma once
 
-#include "BoardModel.h"
+#include "core/BoardModel.h"
 
 #include <initializer_list>
 #include <random>

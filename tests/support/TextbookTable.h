@@ -2,7 +2,7 @@
 // An independent labelling table for route search tests, filled as the textbook does.
 #pragma once
 
-#include "StepTrace.h"
+#include "core/StepTrace.h"
 
 #include <algorithm>
 #include <cstdint>

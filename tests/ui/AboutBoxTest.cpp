@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardImages.h"
-#include "Patience.h"
-#include "Unit3.h"
+#include "board/BoardImages.h"
+#include "tests/support/Patience.h"
+#include "ui/Unit3.h"
 
 #include <QApplication>
 #include <QLabel>

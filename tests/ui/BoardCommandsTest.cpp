@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BmpHeader.h"
-#include "BoardImages.h"
-#include "MainWindowFixture.h"
-#include "Patience.h"
-#include "SmallVolume.h"
+#include "board/BoardImages.h"
+#include "tests/support/BmpHeader.h"
+#include "tests/support/Patience.h"
+#include "tests/support/SmallVolume.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardView.h"
+#include "ui/BoardView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardRecomposer.h"
-#include "MainWindowFixture.h"
-#include "Patience.h"
-#include "StoryPrinter.h"
+#include "board/BoardRecomposer.h"
+#include "tests/support/Patience.h"
+#include "tests/support/StoryPrinter.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's board for documents: exported, copied as a picture and as TikZ.
-#include "BoardImages.h"
-#include "DocumentTools.h"
-#include "MainWindowFixture.h"
+#include "board/BoardImages.h"
+#include "tests/support/DocumentTools.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardRecomposer.h"
-#include "GraphMLReader.h"
-#include "MainWindowFixture.h"
+#include "board/BoardRecomposer.h"
+#include "io/GraphMLReader.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QFile>

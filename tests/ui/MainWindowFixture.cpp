@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindowFixture.h"
-#include "Patience.h"
+#include "tests/support/Patience.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 // would: clicks, drags and answers to the dialogs it opens.
 #pragma once
 
-#include "BoardView.h"
-#include "QtPrinters.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "tests/support/QtPrinters.h"
+#include "ui/BoardView.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <gtest/gtest.h>
 

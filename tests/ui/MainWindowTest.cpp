@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardImages.h"
-#include "MainWindowFixture.h"
+#include "board/BoardImages.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,7 +2,7 @@
 // Picking the start or the end, with the fixing of the end that goes with
 // it, is one change: undo and redo bring back exactly the board before and
 // after, whether the end then follows new nodes included.
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QAction>
 #include <QToolButton>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PracticeWindow.h"
-#include "ExerciseDialog.h"
-#include "MainWindowFixture.h"
-#include "StepWindow.h"
-#include "TestGraphs.h"
+#include "tests/support/TestGraphs.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/ExerciseDialog.h"
+#include "ui/PracticeWindow.h"
+#include "ui/StepWindow.h"
 
 #include <QAccessible>
 #include <QFile>

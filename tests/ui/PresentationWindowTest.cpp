@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PresentationWindow.h"
-#include "MainWindowFixture.h"
-#include "Patience.h"
-#include "PracticeWindow.h"
-#include "StepPlayer.h"
-#include "StepWindow.h"
+#include "tests/support/Patience.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/PracticeWindow.h"
+#include "ui/PresentationWindow.h"
+#include "ui/StepPlayer.h"
+#include "ui/StepWindow.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the board, and the labelling table with it, as a person does: the
 // preview, the print dialog, and the printer writing a PDF file.
-#include "LabelTableRows.h"
-#include "MainWindowFixture.h"
-#include "StepWindow.h"
+#include "tests/support/LabelTableRows.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/StepWindow.h"
 
 #include <QFile>
 #include <QPrintDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProjectorLayout.h"
+#include "ui/ProjectorLayout.h"
 
 #include <gtest/gtest.h>
 

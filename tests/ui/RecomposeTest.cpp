@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardRecomposer.h"
-#include "MainWindowFixture.h"
+#include "board/BoardRecomposer.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A graph saved from the window reopens to the same picture, in a window and on the command line.
-#include "EnvironmentNumber.h"
-#include "MainWindowFixture.h"
-#include "ProgramRun.h"
+#include "tests/support/EnvironmentNumber.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise-sheet dialog, driven with real events from the main window's context menu.
-#include "DocumentTools.h"
-#include "MainWindowFixture.h"
-#include "SheetDialog.h"
+#include "tests/support/DocumentTools.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/SheetDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random events on the real main window, its rules checked after each one.
-#include "BoardRecomposer.h"
-#include "EnvironmentNumber.h"
-#include "MainWindowFixture.h"
-#include "Patience.h"
-#include "RouteReference.h"
-#include "StoryPrinter.h"
+#include "board/BoardRecomposer.h"
+#include "tests/support/EnvironmentNumber.h"
+#include "tests/support/Patience.h"
+#include "tests/support/RouteReference.h"
+#include "tests/support/StoryPrinter.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>

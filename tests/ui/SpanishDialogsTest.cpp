@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own dialogs speak Spanish whatever the system's locale: run under the
 // C locale, where Qt would otherwise write English dates, points and names.
-#include "MainWindowFixture.h"
-#include "Patience.h"
+#include "tests/support/Patience.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>

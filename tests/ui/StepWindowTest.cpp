@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepWindow.h"
-#include "DocumentTools.h"
-#include "MainWindowFixture.h"
-#include "Patience.h"
+#include "tests/support/DocumentTools.h"
+#include "tests/support/Patience.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/StepWindow.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Patience.h"
-#include "Unit2.h"
+#include "tests/support/Patience.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QClipboard>

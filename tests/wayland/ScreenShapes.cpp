@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScreenShapes.h"
+#include "tests/wayland/ScreenShapes.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScreenShapes.h"
+#include "tests/wayland/ScreenShapes.h"
 
-#include "PixelArt.h"
+#include "tests/support/PixelArt.h"
 
 #include <gtest/gtest.h>
 

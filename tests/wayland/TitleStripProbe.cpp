@@ -4,7 +4,7 @@
 // bar and DIGEST summing up its pixels, so that two equal lines in a row tell
 // a window that has stopped changing.
 //   nodalia_title_strip_probe RRGGBB   (the desktop's background colour)
-#include "ScreenShapes.h"
+#include "tests/wayland/ScreenShapes.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
