@@ -5,13 +5,20 @@
 
 namespace {
 
+// Narrower than LaTeX's 6pt, so that ten nodes fit an article's text width;
+// the cells stay apart by twice this.
+const QString ColumnSeparation = QStringLiteral("3pt");
+
+// In math mode, so that the node before and the star are set small beside
+// the distance, one above the other, with the document's own fonts.
 QString Cell(const TNodeLabel& label)
 {
     if (label.Dist == NoLink)
         return QStringLiteral("$\\infty$");
-    const QString via = label.Via == NoNode ? QStringLiteral("--") : QString::number(label.Via);
-    const QString text = QStringLiteral("%1 (%2)").arg(label.Dist).arg(via);
-    return label.Settled ? QStringLiteral("\\textbf{%1 *}").arg(text) : text;
+    const QString via = label.Via == NoNode ? QStringLiteral("-") : QString::number(label.Via);
+    if (label.Settled)
+        return QStringLiteral("$\\mathbf{%1}^{*}_{\\mathbf{%2}}$").arg(label.Dist).arg(via);
+    return QStringLiteral("$%1_{%2}$").arg(label.Dist).arg(via);
 }
 
 QString Row(const QStringList& cells) { return cells.join(QStringLiteral(" & ")) + QStringLiteral(" \\\\\n"); }
@@ -20,7 +27,8 @@ QString Row(const QStringList& cells) { return cells.join(QStringLiteral(" & "))
 
 QString LatexTable(const std::vector<TSearchStep>& steps, int nodeCount)
 {
-    QString table = QStringLiteral("\\begin{tabular}{r|c|%1}\n").arg(QString(nodeCount, QLatin1Char('c')));
+    QString table = QStringLiteral("{\\setlength{\\tabcolsep}{%1}%\n\\begin{tabular}{r|r|%2}\n")
+                        .arg(ColumnSeparation, QString(nodeCount, QLatin1Char('c')));
     QStringList header{QStringLiteral("Paso"), QStringLiteral("Fijado")};
     for (int n = 1; n <= nodeCount; ++n)
         header << QString::number(n);
@@ -31,5 +39,5 @@ QString LatexTable(const std::vector<TSearchStep>& steps, int nodeCount)
             cells << Cell(steps[row].Labels[std::size_t(n)]);
         table += Row(cells);
     }
-    return table + QStringLiteral("\\end{tabular}\n");
+    return table + QStringLiteral("\\end{tabular}}\n");
 }

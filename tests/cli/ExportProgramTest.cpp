@@ -253,16 +253,12 @@ TEST_F(ExportProgramTest, TraceAsLatexCompilesInAPlainArticle)
     table.write(run.Out.toUtf8());
     table.close();
     QString log;
-    const std::optional<QString> pdf
-        = CompileInArticle(folder.path(), QStringLiteral("\\usepackage[utf8]{inputenc}\n\\usepackage{amssymb}\n"),
-                           QStringLiteral("\\input{tabla}\n"), log);
+    const std::optional<QString> pdf = CompileInArticle(folder.path(), {}, QStringLiteral("\\input{tabla}\n"), log);
     ASSERT_TRUE(pdf) << log.toStdString();
 
-    // The step window's cells, settled ones in bold.
+    // Every label as compact cell, settled ones in bold.
     const std::vector<TSearchStep> steps = TraceSearch(model.Weights, model.StartNode, model.NodeCount);
-    const TPdfRows rows = PdfTableRows(*pdf);
-    ASSERT_EQ(rows.size(), steps.size() + 1);
-    ExpectLabelTable(rows, 0, steps, model.NodeCount, true);
+    ExpectCompactTable(CompactTableRows(PdfWords(*pdf), PdfBoldBoxes(*pdf)), steps, model.NodeCount);
 }
 
 TEST_F(ExportProgramTest, RefusesWhatItCannotWrite)

@@ -44,8 +44,8 @@ std::vector<TPdfWord> PdfWords(const QString& pdf, int page)
         if (!xml.isStartElement() || xml.name() != QLatin1String("word"))
             continue;
         const auto number = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
-        const QPointF centre((number("xMin") + number("xMax")) / 2, (number("yMin") + number("yMax")) / 2);
-        words.push_back({xml.readElementText(), centre});
+        const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+        words.push_back({xml.readElementText(), box.center(), box});
     }
     return words;
 }
@@ -58,12 +58,52 @@ std::optional<QPointF> PdfWordAt(const std::vector<TPdfWord>& words, const QStri
     return word->Centre;
 }
 
-std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf, int page)
+namespace {
+
+QByteArray PdfAsXml(const QString& pdf, int page)
 {
     const QString pageText = QString::number(page);
-    const TToolRun run
-        = RunTool(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"),
-                                                QStringLiteral("-f"), pageText, QStringLiteral("-l"), pageText, pdf});
+    return RunTool(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"),
+                                                 QStringLiteral("-f"), pageText, QStringLiteral("-l"), pageText, pdf})
+        .Out;
+}
+
+// TeX's bold fonts are the CMBX family; others say "Bold".
+bool IsBoldFamily(QStringView family)
+{
+    return family.contains(QStringLiteral("CMBX")) || family.contains(QStringLiteral("Bold"));
+}
+
+}  // namespace
+
+std::vector<QRectF> PdfBoldBoxes(const QString& pdf, int page)
+{
+    std::vector<QRectF> boxes;
+    QStringList boldFonts;
+    double pixelsPerPoint = 1;
+    QXmlStreamReader xml(PdfAsXml(pdf, page));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto number = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            const std::optional<QSizeF> size = PdfPageSize(pdf);
+            pixelsPerPoint = size ? number("width") / size->width() : 1;
+        } else if (xml.name() == QLatin1String("fontspec")) {
+            if (IsBoldFamily(xml.attributes().value(QLatin1String("family"))))
+                boldFonts << xml.attributes().value(QLatin1String("id")).toString();
+        } else if (xml.name() == QLatin1String("text")
+                   && boldFonts.contains(xml.attributes().value(QLatin1String("font")).toString())) {
+            boxes.emplace_back(number("left") / pixelsPerPoint, number("top") / pixelsPerPoint,
+                               number("width") / pixelsPerPoint, number("height") / pixelsPerPoint);
+        }
+    }
+    return boxes;
+}
+
+std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf, int page)
+{
     struct TPlacedRun {
         int Top;
         int Left;
@@ -71,16 +111,14 @@ std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf, int page)
     };
     std::vector<TPlacedRun> placed;
     QStringList boldFonts;
-    QXmlStreamReader xml(run.Out);
+    QXmlStreamReader xml(PdfAsXml(pdf, page));
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
         const auto attribute = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toString(); };
         if (xml.name() == QLatin1String("fontspec")) {
-            // TeX's bold fonts are the CMBX family; others say "Bold".
-            const QString family = attribute("family");
-            if (family.contains(QStringLiteral("CMBX")) || family.contains(QStringLiteral("Bold")))
+            if (IsBoldFamily(attribute("family")))
                 boldFonts << attribute("id");
         } else if (xml.name() == QLatin1String("text")) {
             const int top = attribute("top").toInt();

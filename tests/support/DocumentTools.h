@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -21,11 +22,12 @@ struct TToolRun {
 TToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder = {});
 bool HasTool(const QString& program);
 
-// A word of a PDF's page (from 1) and the centre of its box, in points from
-// the page's top-left corner (pdftotext -bbox).
+// A word of a PDF's page (from 1), its box and the box's centre, in points
+// from the page's top-left corner (pdftotext -bbox).
 struct TPdfWord {
     QString Text;
     QPointF Centre;
+    QRectF Box;
 };
 std::vector<TPdfWord> PdfWords(const QString& pdf, int page = 1);
 // The centre of the first word reading text, if there is one.
@@ -38,6 +40,10 @@ struct TPdfRun {
     bool Bold = false;
 };
 std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf, int page = 1);
+
+// The boxes of a PDF page's text runs set in a bold font, in points from the
+// page's top-left corner (pdftohtml -xml), to tell which words are bold.
+std::vector<QRectF> PdfBoldBoxes(const QString& pdf, int page = 1);
 
 // pdfinfo's "Page size" in points, and its "Pages".
 std::optional<QSizeF> PdfPageSize(const QString& pdf);

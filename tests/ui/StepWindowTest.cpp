@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/DocumentTools.h"
+#include "tests/support/LabelTableRows.h"
 #include "tests/support/Patience.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/StepWindow.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
@@ -155,39 +157,50 @@ TEST_F(StepWindowTest, CopyTableGivesRowsForASpreadsheet)
 }
 
 // The copied tabular compiles in a plain article and reads as the window's
-// table: the same cells, the same ones in bold.
+// table: the same labels in compact cells, the same ones in bold.
 TEST_F(StepWindowTest, CopyTableAsLatexGivesTheWindowsCells)
 {
     TStepWindow& window = Open();
     Click(window.CopyLatex);
     const QString table = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(table.startsWith(QStringLiteral("\\begin{tabular}"))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("\\begin{tabular}"))) << table.toStdString();
     if (!HasTool(QStringLiteral("pdflatex")))
         GTEST_SKIP() << "pdflatex is not installed";
     QTemporaryDir folder;
     QString log;
-    const std::optional<QString> pdf = CompileInArticle(
-        folder.path(), QStringLiteral("\\usepackage[utf8]{inputenc}\n\\usepackage{amssymb}\n"), table, log);
+    const std::optional<QString> pdf = CompileInArticle(folder.path(), {}, table, log);
     ASSERT_TRUE(pdf) << log.toStdString();
 
-    const std::vector<std::vector<TPdfRun>> rows = PdfTableRows(*pdf);
+    const std::vector<std::vector<TCompactCell>> rows = CompactTableRows(PdfWords(*pdf), PdfBoldBoxes(*pdf));
     ASSERT_EQ(int(rows.size()), window.Table->rowCount() + 1);
     QStringList header{QStringLiteral("Paso")};
     for (int column = 0; column < window.Table->columnCount(); ++column)
         header << window.Table->horizontalHeaderItem(column)->text();
     QStringList headerRead;
-    for (const TPdfRun& cell : rows[0])
+    for (const TCompactCell& cell : rows[0])
         headerRead << cell.Text;
     EXPECT_EQ(headerRead, header);
+    // The window's "d (p)" and " *" once settled; "–" for the start.
+    static const QRegularExpression label(QStringLiteral("^(\\d+) \\((\\d+|–)\\)( \\*)?$"));
     for (int row = 0; row < window.Table->rowCount(); ++row) {
         SCOPED_TRACE(testing::Message() << "step " << row);
-        const std::vector<TPdfRun>& read = rows[std::size_t(row) + 1];
+        const std::vector<TCompactCell>& read = rows[std::size_t(row) + 1];
         ASSERT_EQ(int(read.size()), window.Table->columnCount() + 1);
         EXPECT_EQ(read[0].Text, QString::number(row));
-        for (int column = 0; column < window.Table->columnCount(); ++column) {
+        EXPECT_EQ(read[1].Text, window.Table->item(row, 0)->text()) << "the node settled";
+        for (int column = 1; column < window.Table->columnCount(); ++column) {
+            SCOPED_TRACE(testing::Message() << "column " << column);
             const QTableWidgetItem* item = window.Table->item(row, column);
-            EXPECT_EQ(read[std::size_t(column) + 1].Text, item->text()) << "column " << column;
-            EXPECT_EQ(read[std::size_t(column) + 1].Bold, item->font().bold()) << "column " << column;
+            const TCompactCell& cell = read[std::size_t(column) + 1];
+            EXPECT_EQ(cell.Bold, item->font().bold());
+            const QRegularExpressionMatch match = label.match(item->text());
+            if (!match.hasMatch()) {
+                EXPECT_EQ(cell.Text, item->text());
+                continue;
+            }
+            EXPECT_EQ(cell.Text, match.captured(1));
+            EXPECT_EQ(cell.Below, match.captured(2) == QStringLiteral("–") ? QStringLiteral("−") : match.captured(2));
+            EXPECT_EQ(cell.Above, match.hasCaptured(3) ? QStringLiteral("∗") : QString());
         }
     }
 }
