@@ -16,20 +16,20 @@ const QCommandLineOption ExerciseOption(QStringLiteral("exercise"),
                                                        "fin, sin abrir la ventana, y muestra su semilla."));
 const QCommandLineOption SeedOption(QStringLiteral("seed"),
                                     QStringLiteral("Con --exercise, la semilla (con --sheet, la del primer ejercicio, "
-                                                   "y cada uno la siguiente): la misma semilla, el mismo nivel y los "
-                                                   "mismos nodos dan siempre el mismo tablero. Sin ella se elige una "
+                                                   "y cada uno la siguiente): la misma semilla, la misma dificultad y "
+                                                   "los mismos nodos dan siempre el mismo tablero. Sin ella se elige una "
                                                    "al azar."),
                                     QStringLiteral("S"));
 const QCommandLineOption
     LevelOption(QStringLiteral("level"),
-                QStringLiteral("Con --exercise o --sheet, el nivel: facil (5 nodos, pesos de 1 a 9), "
-                               "media (7 nodos, de 1 a 20) o dificil (9 nodos, de 1 a 30). Sin "
-                               "él, facil."),
-                QStringLiteral("NIVEL"));
+                QStringLiteral("Con --exercise o --sheet, la dificultad: facil (5 nodos, pesos de 1 a "
+                               "9), media (7 nodos, de 1 a 20) o dificil (9 nodos, de 1 a 30). Sin "
+                               "ella, facil."),
+                QStringLiteral("DIFICULTAD"));
 const QCommandLineOption
     NodesOption(QStringLiteral("nodes"),
                 QStringLiteral("Con --exercise o --sheet, cuántos nodos, de 3 a 30 (media desde 4, "
-                               "dificil desde 5); con más nodos que los del nivel, los pesos de "
+                               "dificil desde 5); con más nodos que los de su dificultad, los pesos de "
                                "facil y media llegan más arriba."),
                 QStringLiteral("N"));
 
@@ -90,7 +90,7 @@ bool ReadExerciseOptions(const QCommandLineParser& parser, bool sheet, std::opti
     if (parser.isSet(LevelOption)) {
         const std::optional<TExerciseLevel> level = ParseExerciseLevel(parser.value(LevelOption).toStdString());
         if (!level) {
-            error = QStringLiteral("--level %1 no es un nivel: facil, media o dificil").arg(parser.value(LevelOption));
+            error = QStringLiteral("--level %1 no es una dificultad: facil, media o dificil").arg(parser.value(LevelOption));
             return false;
         }
         request.Level = *level;
@@ -100,7 +100,7 @@ bool ReadExerciseOptions(const QCommandLineParser& parser, bool sheet, std::opti
     if (parser.isSet(NodesOption)) {
         const std::optional<std::uint64_t> nodes = WholeNumber(parser.value(NodesOption));
         if (!nodes || *nodes < std::uint64_t(rules.MinNodes) || *nodes > std::uint64_t(MaxExerciseNodes)) {
-            error = QStringLiteral("--nodes %1 no vale para el nivel %2: de %3 a %4 nodos")
+            error = QStringLiteral("--nodes %1 no vale para la dificultad %2: de %3 a %4 nodos")
                         .arg(parser.value(NodesOption), QString::fromUtf8(rules.Name.data(), rules.Name.size()),
                              QString::number(rules.MinNodes), QString::number(MaxExerciseNodes));
             return false;

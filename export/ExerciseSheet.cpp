@@ -77,7 +77,7 @@ double PaintHeading(QPainter& painter, double width, const TSheetRequest& reques
     const QRectF line(0, 0, width, 30);
     const double height = Write(painter, line, 18, true, QStringLiteral("Ejercicio %1").arg(exercise.Number));
     Write(painter, line, 12, false, QStringLiteral("Semilla: %1").arg(exercise.Seed), Qt::AlignRight | Qt::AlignTop);
-    const QString level = QStringLiteral("Nivel %1, %2 nodos").arg(LevelName(request.Level)).arg(request.Nodes);
+    const QString level = QStringLiteral("Dificultad %1, %2 nodos").arg(LevelName(request.Level)).arg(request.Nodes);
     const double below = height + 4;
     const double levelHeight = Write(painter, QRectF(0, below, width, 20), 10, false,
                                      solved ? QStringLiteral("Solución · %1").arg(level) : level);

@@ -40,7 +40,7 @@ TExerciseDialog::TExerciseDialog(const QString& objectName, const QString& title
                                       {QStringLiteral("Media"), TExerciseLevel::Medium},
                                       {QStringLiteral("Difícil"), TExerciseLevel::Hard}})
         LevelBox->addItem(text, int(level));
-    FieldLabel(this, "LevelLabel", QStringLiteral("&Nivel:"), LevelBox, 14);
+    FieldLabel(this, "LevelLabel", QStringLiteral("&Dificultad:"), LevelBox, 14);
 
     NodesBox = new QSpinBox(this);
     NodesBox->setObjectName(QStringLiteral("NodesBox"));
@@ -66,7 +66,7 @@ TExerciseDialog::TExerciseDialog(const QString& objectName, const QString& title
     OtherSeed->setToolTip(QStringLiteral("Elige otra semilla al azar"));
     OtherSeed->setAutoDefault(false);
 
-    auto* hint = new QLabel(QStringLiteral("La misma semilla con el mismo nivel y los mismos nodos da siempre el mismo "
+    auto* hint = new QLabel(QStringLiteral("La misma semilla con la misma dificultad y los mismos nodos da siempre el mismo "
                                            "tablero: basta dar la semilla para repartir el ejercicio."),
                             this);
     hint->setObjectName(QStringLiteral("SeedHint"));

@@ -98,6 +98,9 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoFile)
     EXPECT_TRUE(help.Out.contains(QStringLiteral("--tikz <ARCHIVO.tex>"))) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains(QStringLiteral("ruta más corta"))) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains(QStringLiteral("--trace"))) << help.Out.toStdString();
+    // The levels are named as the exercise dialog and the sheets name them.
+    EXPECT_TRUE(help.Out.contains(QStringLiteral("--level <DIFICULTAD>"))) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains(QStringLiteral("la dificultad: facil"))) << help.Out.toStdString();
     EXPECT_EQ(help.Err, QString());
 
     const TProgramRun version = Run({QStringLiteral("--version")});
@@ -222,7 +225,7 @@ TEST_F(ProgramTest, RefusesWhatItCannotDo)
          {QStringLiteral("nodalia: no se pudo guardar la imagen en")}},
         {"exercise of no level",
          {QStringLiteral("--exercise"), QStringLiteral("--level"), QStringLiteral("facilisima"), diamond},
-         {QStringLiteral("nodalia: --level facilisima no es un nivel: facil, media o dificil\n")}},
+         {QStringLiteral("nodalia: --level facilisima no es una dificultad: facil, media o dificil\n")}},
         {"exercise into a missing folder",
          {QStringLiteral("--exercise"), folder.filePath(QStringLiteral("no/e.graphml"))},
          {QStringLiteral("nodalia: «"), QStringLiteral("no se pudo escribir el archivo")}},

@@ -150,6 +150,9 @@ TEST_F(SheetProgramTest, PagesAreTheExercisesOfTheirSeedsAndSolved)
                 EXPECT_TRUE(PdfWordAt(words, QString::number(board.Weights[a][b]))) << a << "-" << b;
 
             const TPdfRows rows = PdfTableRows(pdf, page);
+            EXPECT_EQ(LineStarting(rows, solved ? QStringLiteral("Solución") : QStringLiteral("Dificultad")),
+                      solved ? QStringLiteral("Solución · Dificultad media, 7 nodos")
+                             : QStringLiteral("Dificultad media, 7 nodos"));
             const std::size_t header = HeaderRowOf(rows);
             ASSERT_LT(header, rows.size());
             ExpectLabelTable(rows, header, steps, board.NodeCount, solved);
@@ -204,8 +207,8 @@ TEST_F(SheetProgramTest, RefusesWhatItCannotDo)
         bool sheetWritten = false;  // only the solutions failed
     } cases[] = {
         {"no exercises", {"--sheet", sheet, "--count", "0"}, "--count 0 no vale"},
-        {"an unknown level", {"--sheet", sheet, "--level", "experto"}, "--level experto no es un nivel"},
-        {"too many nodes", {"--sheet", sheet, "--nodes", "31"}, "--nodes 31 no vale para el nivel facil"},
+        {"an unknown level", {"--sheet", sheet, "--level", "experto"}, "--level experto no es una dificultad"},
+        {"too many nodes", {"--sheet", sheet, "--nodes", "31"}, "--nodes 31 no vale para la dificultad facil"},
         {"no folder for the sheet",
          {"--sheet", Path(QStringLiteral("no-such-folder/hoja.pdf"))},
          "no se pudo guardar la hoja en"},
