@@ -15,6 +15,13 @@ QPoint ToQPoint(TPoint p) { return {p.X, p.Y}; }
 
 }  // namespace
 
+QPoint NumberPlace(TPoint centre, int n)
+{
+    return {centre.X - (n >= 10 ? TwoDigitOffsetX : OneDigitOffsetX), centre.Y - NumberOffsetY};
+}
+
+QPoint WeightPlace(TPoint a, TPoint b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
+
 TBoardPainter::TBoardPainter(const TBoardModel& model, const TToolMode& toolMode, TCanvas& boardCanvas,
                              const TBitmap& ballBitmap, const TBitmap& routeBallBitmap)
     : model(model)
@@ -30,8 +37,7 @@ QRect TBoardPainter::StampNode(int n, const TBitmap& ball)
     const TPoint centre = model.NodePos[n];
     canvas.PenMode = TPenMode::Copy;
     QRect changed = canvas.Draw(QPoint(centre.X - BallOffset, centre.Y - BallOffset), ball);
-    const int numberX = centre.X - (n >= 10 ? TwoDigitOffsetX : OneDigitOffsetX);
-    changed |= canvas.Draw(QPoint(numberX, centre.Y - NumberOffsetY), NumberBitmap(n));
+    changed |= canvas.Draw(NumberPlace(centre, n), NumberBitmap(n));
     return changed;
 }
 
@@ -54,10 +60,7 @@ QRect TBoardPainter::PaintLink(int s, int t)
 
 QRect TBoardPainter::PaintWeight(int s, int t)
 {
-    const TPoint a = model.NodePos[s];
-    const TPoint b = model.NodePos[t];
-    const QPoint midpoint((a.X + b.X) / 2, (a.Y + b.Y) / 2);
-    return canvas.TextOut(midpoint, QString::number(model.Weights[s][t]));
+    return canvas.TextOut(WeightPlace(model.NodePos[s], model.NodePos[t]), QString::number(model.Weights[s][t]));
 }
 
 QRect TBoardPainter::PaintRoute(const TPathRec& route)

@@ -9,6 +9,11 @@
 
 #include <QRect>
 
+// Where the painter puts the top-left of node n's number, for a node centred
+// at centre, and of the weight of a link between nodes centred at a and b.
+QPoint NumberPlace(TPoint centre, int n);
+QPoint WeightPlace(TPoint a, TPoint b);
+
 // The painter keeps no state: it reads the model, the current tool and the
 // node balls owned by the main window, and draws through the board's canvas.
 // Every operation returns the rectangle of the board it changed.

@@ -4,6 +4,7 @@
 #include "board/Fonts.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -131,13 +132,19 @@ QRect TCanvas::Draw(QPoint at, const TBitmap& picture)
     const QRect box(at, picture.Image().size());
     if (painter != nullptr && !picture.Text().isEmpty()) {
         // A font's digits are about three quarters of its pixel size: these
-        // stand as tall as the picture's, centred where it would be.
+        // stand as tall as the picture's, centred where it would be, and are
+        // narrowed to its width where they would be wider.
         Paint([&](QPainter& onDevice) {
             QFont font = Font;
             font.setPixelSize(box.height() * 4 / 3);
+            const double width = QFontMetricsF(font).horizontalAdvance(picture.Text());
+            const double narrowing = std::min(1.0, box.width() / width);
+            onDevice.translate(QRectF(box).center());
+            onDevice.scale(narrowing, 1);
             onDevice.setFont(font);
             onDevice.setPen(QColor::fromRgb(FontColor));
-            onDevice.drawText(box, Qt::AlignCenter | Qt::TextDontClip, picture.Text());
+            const QRectF centred(-width / 2, -box.height() / 2.0, width, box.height());
+            onDevice.drawText(centred, Qt::AlignCenter | Qt::TextDontClip, picture.Text());
         });
         return box;
     }
@@ -148,22 +155,11 @@ QRect TCanvas::Draw(QPoint at, const TBitmap& picture)
             if (painter == nullptr)
                 onDevice.setCompositionMode(QPainter::CompositionMode_Source);
             onDevice.drawImage(at, picture.Image());
-        } else if (painter == nullptr) {
-            onDevice.drawImage(at, Sprite(picture, FontColor, BrushColor));
         } else {
-            onDevice.drawImage(at, SharedSprite(picture));
+            onDevice.drawImage(at, Sprite(picture, FontColor, BrushColor));
         }
     });
     return box;
-}
-
-const QImage& TCanvas::SharedSprite(const TBitmap& picture)
-{
-    const auto key = std::make_tuple(picture.Image().cacheKey(), FontColor, BrushColor);
-    auto sprite = sprites.find(key);
-    if (sprite == sprites.end())
-        sprite = sprites.emplace(key, Sprite(picture, FontColor, BrushColor)).first;
-    return sprite->second;
 }
 
 QRect TCanvas::TextOut(QPoint at, const QString& text)

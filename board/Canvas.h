@@ -8,8 +8,6 @@
 #include <QPoint>
 #include <QRect>
 
-#include <map>
-#include <tuple>
 
 class QPainter;
 
@@ -55,12 +53,8 @@ private:
     // Runs paint with a painter on the target, on the picture or the one given.
     template <typename TPaint> void Paint(TPaint paint);
     void RasterLine(QPoint from, QPoint to);
-    // The drawable copy of picture, made once: a device that keeps every
-    // image it is given (PDF) then stores a ball drawn many times once.
-    const QImage& SharedSprite(const TBitmap& picture);
 
     TBitmap* target = nullptr;
     QPainter* painter = nullptr;
     QPoint penPos;
-    std::map<std::tuple<qint64, QRgb, QRgb>, QImage> sprites;
 };

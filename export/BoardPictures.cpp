@@ -66,27 +66,6 @@ std::optional<QString> SaveDrawn(const QString& fileName, const std::optional<QB
 
 }  // namespace
 
-void PaintBoardDrawing(QPainter& painter, const TBoardDrawing& drawing)
-{
-    painter.fillRect(QRect(0, 0, BoardSize, BoardSize), QColor::fromRgb(BoardColours::White));
-    TCanvas canvas(painter);
-    PaintBoard(canvas, drawing.Story, drawing.Routes);
-}
-
-void PaintBoardOnPaper(QPainter& painter, const QRectF& square, const TBoardDrawing& drawing)
-{
-    painter.save();
-    painter.translate(square.topLeft());
-    painter.scale(square.width() / BoardSize, square.height() / BoardSize);
-    PaintBoardDrawing(painter, drawing);
-    painter.restore();
-    painter.save();
-    painter.setPen(QPen(Qt::gray, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(square);
-    painter.restore();
-}
-
 TPictureFormat PictureFormatOf(const QString& fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();

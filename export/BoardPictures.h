@@ -2,7 +2,7 @@
 // The board as a picture in the formats documents take: BMP and PNG pixels, SVG and PDF drawings.
 #pragma once
 
-#include "board/BoardRecomposer.h"
+#include "export/BoardDrawing.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,10 +10,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
-
-class QPainter;
-class QRectF;
 
 enum class TPictureFormat : std::uint8_t { Bmp, Png, Svg, Pdf };
 
@@ -21,22 +17,8 @@ enum class TPictureFormat : std::uint8_t { Bmp, Png, Svg, Pdf };
 // BMP for any other name, as pictures have always been saved.
 TPictureFormat PictureFormatOf(const QString& fileName);
 
-// What the drawings of a board are painted from: its story and the routes
-// painted over it, as PaintBoard takes them.
-struct TBoardDrawing {
-    TBoardStory Story;
-    std::vector<TPaintedRoute> Routes;
-};
-
-// The white board, then the drawing through the board painter, in board
-// pixels from painter's origin; any scale painter has is kept.
-void PaintBoardDrawing(QPainter& painter, const TBoardDrawing& drawing);
-// The same scaled into square, on paper: with a thin grey edge, which white
-// paper would not show.
-void PaintBoardOnPaper(QPainter& painter, const QRectF& square, const TBoardDrawing& drawing);
-
-// The board painter's own drawing of the board as SVG: the board's size at
-// 96 dpi, one unit per board pixel, numbers, weights and the credit as text.
+// The board's drawing (PaintBoardDrawing) as SVG: the board's size at 96 dpi,
+// one unit per board pixel, numbers, weights and the credit as text.
 // Empty when it could not be drawn.
 QByteArray BoardSvg(const TBoardDrawing& drawing);
 

@@ -3,7 +3,7 @@
 
 #include "board/BoardFile.h"
 #include "board/Fonts.h"
-#include "export/BoardPictures.h"
+#include "export/BoardDrawing.h"
 #include "export/PaperUnits.h"
 #include "export/TablePainter.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/StepTrace.h"
-#include "export/BoardPictures.h"
+#include "export/BoardDrawing.h"
 
 #include <optional>
 #include <vector>

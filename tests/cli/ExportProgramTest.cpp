@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's pictures and documents, read back with the tools documents are made with.
 #include "board/BoardImages.h"
+#include "board/Fonts.h"
 #include "core/StepTrace.h"
 #include "export/TikzPicture.h"
 #include "io/GraphMLWriter.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -41,6 +43,8 @@ TBoardModel ClassBoard()
 }
 
 constexpr double PointsPerPixel = 72.0 / 96.0;
+// The watermark logo of the empty board, the one picture in its drawings.
+const QSize LogoSize(237, 70);
 // Drawings are rendered three times the board's size, so that the renderers'
 // smoothing stays well within a board pixel.
 constexpr int Scale = 3;
@@ -50,6 +54,17 @@ QPointF Centre(const TBoardModel& model, int n) { return {double(model.NodePos[n
 // Points on links, clear of balls and weights: two on the route, one off it.
 const QPoint OnRoute[] = {{40, 70}, {200, 280}};
 const QPoint OffRoute(190, 40);
+
+bool BluishIn(const QImage& picture, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (IsBluish(picture.pixel(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
 
 int BluishCount(const QImage& picture)
 {
@@ -89,26 +104,49 @@ protected:
         return file.readAll();
     }
 
-    // Every node number, every weight and the credit line, each text once.
-    QStringList BoardTexts() const
+    // Every node number and every link's weight once, and the credit line,
+    // as one text or as its words.
+    QStringList BoardTexts(bool creditAsWords) const
     {
-        QStringList texts{CreditText()};
+        QStringList texts = creditAsWords ? CreditText().split(u' ') : QStringList{CreditText()};
         for (int n = 1; n <= model.NodeCount; ++n)
             texts << QString::number(n);
         for (const auto& [a, b] : model.Links())
             texts << QString::number(model.Weights[a][b]);
-        texts.removeDuplicates();
         texts.sort();
         return texts;
     }
 
+    // The boxes the weights of the route's links take on the board: from the
+    // link's midpoint, as wide as the board font writes the weight and a line
+    // high.
+    std::vector<QRect> RouteWeightBoxes() const
+    {
+        const QFontMetrics metrics(BoardFont());
+        std::vector<QRect> boxes;
+        for (int i = 1; i < route.Count; ++i) {
+            const TPoint a = model.NodePos[route.Nodes[i]];
+            const TPoint b = model.NodePos[route.Nodes[i + 1]];
+            const QString weight = QString::number(model.Weights[route.Nodes[i]][route.Nodes[i + 1]]);
+            boxes.emplace_back((a.X + b.X) / 2, (a.Y + b.Y) / 2, metrics.horizontalAdvance(weight), metrics.height());
+        }
+        return boxes;
+    }
+
     // A drawing of the board rendered at Scale against the board picture:
     // the same balls, lines, numbers and weights in the same places, the
-    // route in blue when it is shown.
+    // route in blue when it is shown. The picture's route runs over its
+    // weights, as the window's does; the drawing's leaves them whole.
     void ExpectSameBoard(const QImage& drawn, const QImage& picture, bool routeShown) const
     {
         ASSERT_EQ(drawn.size(), picture.size() * Scale);
-        EXPECT_LE(LargestBlockDifference(drawn, picture, 8), 32);
+        const std::vector<QRect> weights = routeShown ? RouteWeightBoxes() : std::vector<QRect>{};
+        EXPECT_LE(LargestBlockDifference(drawn, picture, 8, weights), 32);
+        for (const QRect& box : weights) {
+            SCOPED_TRACE(testing::Message() << "the weight at " << box.x() << "," << box.y());
+            EXPECT_TRUE(BluishIn(picture, box));
+            EXPECT_FALSE(BluishIn(drawn, QRect(box.topLeft() * Scale, box.size() * Scale).adjusted(1, 1, -1, -1)));
+        }
         for (const QPoint p : OnRoute)
             EXPECT_EQ(BluishAround(drawn, p * Scale, Scale), routeShown) << p.x() << "," << p.y();
         EXPECT_FALSE(BluishAround(drawn, OffRoute * Scale, Scale));
@@ -138,14 +176,14 @@ TEST_F(ExportProgramTest, PicturesInEveryFormatShowTheSameBoard)
         EXPECT_TRUE(png.startsWith("\x89PNG\r\n"));
         EXPECT_EQ(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), bmp) << "the BMP's pixels";
 
-        const std::optional<QStringList> svgTexts = SvgTexts(Read(Path(QStringLiteral("tablero.svg"))));
+        const QByteArray svg = Read(Path(QStringLiteral("tablero.svg")));
+        const std::optional<QStringList> svgTexts = SvgTexts(svg);
         ASSERT_TRUE(svgTexts) << "well-formed XML";
-        // A ball stamped again with its number, as when a link reaches it,
-        // covers the number before; both stay in the drawing.
         QStringList sortedTexts = *svgTexts;
-        sortedTexts.removeDuplicates();
         sortedTexts.sort();
-        EXPECT_EQ(sortedTexts, BoardTexts()) << "numbers, weights and credit as text, nothing else";
+        EXPECT_EQ(sortedTexts, BoardTexts(false)) << "numbers, weights and credit as text, each once";
+        // The balls are drawn, not pictures: the only picture is the logo.
+        EXPECT_EQ(SvgImageSizes(svg), std::vector<QSize>{LogoSize});
         ExpectSameBoard(RenderSvg(Path(QStringLiteral("tablero.svg")), BoardSize * Scale, BoardSize * Scale), bmp,
                         routeShown);
 
@@ -158,7 +196,13 @@ TEST_F(ExportProgramTest, PicturesInEveryFormatShowTheSameBoard)
         // Each number in the middle of the picture it stands for, 1.5 pixels
         // up and left of the ball's centre; each weight with its top-left
         // at the link's midpoint, about 3 pixels wide a digit.
+        EXPECT_EQ(PdfImageSizes(pdf), std::vector<QSize>{LogoSize}) << "balls drawn, not pictures";
         const std::vector<TPdfWord> words = PdfWords(pdf);
+        QStringList wordTexts;
+        for (const TPdfWord& word : words)
+            wordTexts << word.Text;
+        wordTexts.sort();
+        EXPECT_EQ(wordTexts, BoardTexts(true)) << "each number and weight once";
         for (int n = 1; n <= model.NodeCount; ++n) {
             const QPointF numberCentre = Centre(model, n) - QPointF(1.5, 1.5);
             EXPECT_TRUE(WordNear(words, QString::number(n), numberCentre * PointsPerPixel, 1.5 * PointsPerPixel))

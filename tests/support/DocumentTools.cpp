@@ -195,6 +195,20 @@ std::vector<TPdfFont> PdfFonts(const QString& pdf)
     return fonts;
 }
 
+std::vector<QSize> PdfImageSizes(const QString& pdf)
+{
+    const TToolRun run = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    std::vector<QSize> sizes;
+    // Two header lines; then page, num, type, width, height, ...
+    const QStringList lines = QString::fromUtf8(run.Out).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (columns.size() >= 5)
+            sizes.emplace_back(columns[3].toInt(), columns[4].toInt());
+    }
+    return sizes;
+}
+
 QImage RenderPdf(const QString& pdf, int dpi)
 {
     const TToolRun run
@@ -209,6 +223,24 @@ QImage RenderSvg(const QString& svg, int width, int height)
                                  {QStringLiteral("-w"), QString::number(width), QStringLiteral("-h"),
                                   QString::number(height), QStringLiteral("-b"), QStringLiteral("white"), svg});
     return QImage::fromData(run.Out, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<std::vector<QSize>> SvgImageSizes(const QByteArray& svg)
+{
+    std::vector<QSize> sizes;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("image")) {
+            const auto number = [&](const char* name) {
+                return xml.attributes().value(QLatin1String(name)).toInt();
+            };
+            sizes.emplace_back(number("width"), number("height"));
+        }
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return sizes;
 }
 
 std::optional<QStringList> SvgTexts(const QByteArray& svg)
@@ -277,7 +309,7 @@ bool BluishAround(const QImage& picture, QPoint p, int reach)
     return false;
 }
 
-int LargestBlockDifference(const QImage& drawing, const QImage& picture, int block)
+int LargestBlockDifference(const QImage& drawing, const QImage& picture, int block, const std::vector<QRect>& leftOut)
 {
     const QImage drawn = drawing.convertToFormat(QImage::Format_RGB32);
     const QImage board = picture.convertToFormat(QImage::Format_RGB32);
@@ -300,6 +332,8 @@ int LargestBlockDifference(const QImage& drawing, const QImage& picture, int blo
     for (int top = 0; top + block <= board.height(); top += block) {
         for (int left = 0; left + block <= board.width(); left += block) {
             const QRect area(left, top, block, block);
+            if (std::any_of(leftOut.begin(), leftOut.end(), [&](const QRect& out) { return out.intersects(area); }))
+                continue;
             const std::array<long, 3> inDrawing
                 = channelSums(drawn, QRect(area.topLeft() * scale, area.size() * scale));
             const std::array<long, 3> inPicture = channelSums(board, area);

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -55,10 +57,17 @@ struct TPdfFont {
 };
 std::vector<TPdfFont> PdfFonts(const QString& pdf);
 
+// The size in pixels of every picture a PDF holds (pdfimages -list).
+std::vector<QSize> PdfImageSizes(const QString& pdf);
+
 // The first page drawn by poppler at dpi, and an SVG drawn by librsvg at
 // width x height pixels; null when the tool failed.
 QImage RenderPdf(const QString& pdf, int dpi);
 QImage RenderSvg(const QString& svg, int width, int height);
+
+// The size of every <image> element of an SVG document, as its attributes
+// say; nullopt when it is not well-formed XML.
+std::optional<std::vector<QSize>> SvgImageSizes(const QByteArray& svg);
 
 // The text of every <text> element of an SVG document, parsed as XML; nullopt
 // when it is not well-formed XML.
@@ -85,5 +94,7 @@ bool BluishAround(const QImage& picture, QPoint p, int reach);
 // and picture over blocks of block x block pixels of picture; drawing is
 // picture's size or a whole multiple of it, a drawing of it shown larger.
 // Coarse enough that smoothing and font hinting do not count, fine enough
-// that a ball, a number or a line out of place does.
-int LargestBlockDifference(const QImage& drawing, const QImage& picture, int block);
+// that a ball, a number or a line out of place does. Blocks that meet a
+// rectangle of leftOut (in picture's pixels) are not compared.
+int LargestBlockDifference(const QImage& drawing, const QImage& picture, int block,
+                           const std::vector<QRect>& leftOut = {});
