@@ -24,6 +24,24 @@ inline QString ExpectedCell(const TNodeLabel& label)
     return QStringLiteral("%1 (%2)%3").arg(label.Dist).arg(via, label.Settled ? QStringLiteral(" *") : QString());
 }
 
+// The header of a table of nodeCount nodes: "Paso", "Fijado", the node numbers.
+inline QStringList HeaderCells(int nodeCount)
+{
+    QStringList cells{QStringLiteral("Paso"), QStringLiteral("Fijado")};
+    for (int n = 1; n <= nodeCount; ++n)
+        cells << QString::number(n);
+    return cells;
+}
+
+// The texts of a row's cells, left to right.
+template <typename TCell> QStringList CellTexts(const std::vector<TCell>& row)
+{
+    QStringList texts;
+    for (const TCell& cell : row)
+        texts << cell.Text;
+    return texts;
+}
+
 // The index of the table's header row, the first beginning with "Paso";
 // rows.size() when there is none.
 inline std::size_t HeaderRowOf(const TPdfRows& rows)
@@ -41,13 +59,7 @@ inline void ExpectLabelTable(const TPdfRows& rows, std::size_t header, const std
                              int nodeCount, bool filled)
 {
     ASSERT_GE(rows.size(), header + steps.size() + 1);
-    QStringList headerRead;
-    for (const TPdfRun& cell : rows[header])
-        headerRead << cell.Text;
-    QStringList headerWanted{QStringLiteral("Paso"), QStringLiteral("Fijado")};
-    for (int n = 1; n <= nodeCount; ++n)
-        headerWanted << QString::number(n);
-    EXPECT_EQ(headerRead, headerWanted);
+    EXPECT_EQ(CellTexts(rows[header]), HeaderCells(nodeCount));
     for (std::size_t s = 0; s < steps.size(); ++s) {
         SCOPED_TRACE(testing::Message() << "step " << s);
         const std::vector<TPdfRun>& row = rows[header + 1 + s];
@@ -140,13 +152,7 @@ inline void ExpectCompactTable(const std::vector<std::vector<TCompactCell>>& row
                                const std::vector<TSearchStep>& steps, int nodeCount)
 {
     ASSERT_EQ(rows.size(), steps.size() + 1);
-    QStringList headerRead;
-    for (const TCompactCell& cell : rows[0])
-        headerRead << cell.Text;
-    QStringList headerWanted{QStringLiteral("Paso"), QStringLiteral("Fijado")};
-    for (int n = 1; n <= nodeCount; ++n)
-        headerWanted << QString::number(n);
-    EXPECT_EQ(headerRead, headerWanted);
+    EXPECT_EQ(CellTexts(rows[0]), HeaderCells(nodeCount));
     for (std::size_t s = 0; s < steps.size(); ++s) {
         SCOPED_TRACE(testing::Message() << "step " << s);
         const std::vector<TCompactCell>& row = rows[1 + s];

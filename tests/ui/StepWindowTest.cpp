@@ -176,10 +176,7 @@ TEST_F(StepWindowTest, CopyTableAsLatexGivesTheWindowsCells)
     QStringList header{QStringLiteral("Paso")};
     for (int column = 0; column < window.Table->columnCount(); ++column)
         header << window.Table->horizontalHeaderItem(column)->text();
-    QStringList headerRead;
-    for (const TCompactCell& cell : rows[0])
-        headerRead << cell.Text;
-    EXPECT_EQ(headerRead, header);
+    EXPECT_EQ(CellTexts(rows[0]), header);
     // The window's "d (p)" and " *" once settled; "–" for the start.
     static const QRegularExpression label(QStringLiteral("^(\\d+) \\((\\d+|–)\\)( \\*)?$"));
     for (int row = 0; row < window.Table->rowCount(); ++row) {
