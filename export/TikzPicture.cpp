@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/TikzPicture.h"
 
+#include "export/LabelPlacement.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -16,11 +18,33 @@ const QString PictureStart
                      "    nodo/.style={circle, draw, fill=black!10, minimum size=5mm, inner sep=0pt, font=\\small},\n"
                      "    extremo/.style={double, double distance=1pt},\n"
                      "    peso/.style={fill=white, inner sep=1pt, font=\\footnotesize},\n"
+                     "    rotulo/.style={inner sep=1pt, font=\\scriptsize},\n"
                      "    ruta/.style={draw=azulruta, very thick},\n"
                      "    nodo ruta/.style={ruta, fill=azulruta!15}]\n"
                      "  \\definecolor{azulruta}{RGB}{0,0,202}\n");
 
-QString Centimetres(int pixels) { return QString::number(double(pixels) / TikzPixelsPerCm, 'f', 3); }
+// What the picture draws, measured in board pixels (a point is 40/28.45 of
+// them) from the sizes TeX gives its fonts, with room for sans fonts a
+// little wider: a node drawn double reaches 13 pixels from its centre; a
+// weight's white box is 4.25 points a digit and 2 more wide and 9 points
+// high; "inicio" and "fin" are about 3.2 points a letter and 6.2 high.
+constexpr double PixelsPerPoint = TikzPixelsPerCm / (72 / 2.54);
+constexpr double NodeReach = 13;
+constexpr double DigitWidth = 4.25 * PixelsPerPoint;
+constexpr double WeightMargin = 2 * PixelsPerPoint;
+constexpr double WeightHeight = 9 * PixelsPerPoint;
+constexpr double LetterWidth = 3.2 * 1.1 * PixelsPerPoint;
+constexpr double LabelHeight = 6.2 * PixelsPerPoint;
+// Kept clear around an "inicio" or "fin": half a point.
+constexpr double LabelClearance = 0.5 * PixelsPerPoint;
+
+QString Centimetres(double pixels) { return QString::number(pixels / TikzPixelsPerCm, 'f', 3); }
+
+// TikZ's y grows upwards, the board's downwards.
+QString TikzPoint(QPointF board)
+{
+    return QStringLiteral("(%1,%2)").arg(Centimetres(board.x()), Centimetres(BoardSize - board.y()));
+}
 
 QString NodeName(int n) { return QStringLiteral("n%1").arg(n); }
 
@@ -29,18 +53,43 @@ QString NodeLine(const TBoardModel& model, int n, bool onRoute)
     QStringList styles{QStringLiteral("nodo")};
     if (onRoute)
         styles << QStringLiteral("nodo ruta");
-    QStringList labels;
-    if (n == model.StartNode)
-        labels << QStringLiteral("inicio");
-    if (n == model.EndNode)
-        labels << QStringLiteral("fin");
-    if (!labels.isEmpty())
-        styles << QStringLiteral("extremo")
-               << QStringLiteral("label={[font=\\scriptsize]above:%1}").arg(labels.join(QStringLiteral(", ")));
+    if (n == model.StartNode || n == model.EndNode)
+        styles << QStringLiteral("extremo");
     const TPoint at = model.NodePos[n];
-    return QStringLiteral("  \\node[%1] (%2) at (%3,%4) {%5};\n")
-        .arg(styles.join(QStringLiteral(", ")), NodeName(n), Centimetres(at.X), Centimetres(BoardSize - at.Y))
+    return QStringLiteral("  \\node[%1] (%2) at %3 {%4};\n")
+        .arg(styles.join(QStringLiteral(", ")), NodeName(n), TikzPoint(QPointF(at.X, at.Y)))
         .arg(n);
+}
+
+// "inicio" over the start and "fin" over the end, each where the picture
+// draws nothing else: clear of every node, line and weight, and of each other.
+QString EndLabels(const TBoardModel& model)
+{
+    TDrawnBoard drawn = DrawnBoardOf(model, NodeReach, [&](int a, int b) {
+        const TPoint from = model.NodePos[a];
+        const TPoint to = model.NodePos[b];
+        const QString weight = QString::number(model.Weights[std::size_t(a)][std::size_t(b)]);
+        QRectF box(0, 0, weight.size() * DigitWidth + WeightMargin, WeightHeight);
+        box.moveCenter(QPointF(from.X + to.X, from.Y + to.Y) / 2);
+        return box;
+    });
+    QStringList labels;
+    for (int n = 1; n <= model.NodeCount; ++n) {
+        QStringList words;
+        if (n == model.StartNode)
+            words << QStringLiteral("inicio");
+        if (n == model.EndNode)
+            words << QStringLiteral("fin");
+        if (words.isEmpty())
+            continue;
+        const QString text = words.join(QStringLiteral(", "));
+        const QRectF box = PlaceLabel(QPointF(model.NodePos[n].X, model.NodePos[n].Y),
+                                      QSizeF(text.size() * LetterWidth, LabelHeight), drawn,
+                                      QRectF(0, 0, BoardSize, BoardSize), LabelClearance);
+        drawn.Boxes.push_back(box);
+        labels << QStringLiteral("  \\node[rotulo] at %1 {%2};\n").arg(TikzPoint(box.center()), text);
+    }
+    return labels.join(QString());
 }
 
 }  // namespace
@@ -61,20 +110,25 @@ QString TikzPicture(const TBoardModel& model, const TPathRec& route)
     QString picture = PictureStart;
     for (int n = 1; n <= model.NodeCount; ++n)
         picture += NodeLine(model, n, routeNodes.contains(n));
-    for (const auto& [a, b] : model.Links()) {
+    // Every line before any weight, so that no line crosses a weight.
+    const std::vector<TLinkEnds> links = model.Links();
+    for (const auto& [a, b] : links) {
         const QString style = routeLinks.contains({a, b}) ? QStringLiteral("[ruta]") : QString();
-        picture += QStringLiteral("  \\draw%1 (%2) -- node[peso] {%3} (%4);\n")
-                       .arg(style, NodeName(a))
+        picture += QStringLiteral("  \\draw%1 (%2) -- (%3);\n").arg(style, NodeName(a), NodeName(b));
+    }
+    for (const auto& [a, b] : links) {
+        picture += QStringLiteral("  \\path (%1) -- node[peso] {%2} (%3);\n")
+                       .arg(NodeName(a))
                        .arg(model.Weights[std::size_t(a)][std::size_t(b)])
                        .arg(NodeName(b));
     }
-    return picture + QStringLiteral("\\end{tikzpicture}\n");
+    return picture + EndLabels(model) + QStringLiteral("\\end{tikzpicture}\n");
 }
 
 QString TikzDocument(const TBoardModel& model, const TPathRec& route)
 {
     return QStringLiteral("% Tablero de Nodalia, dibujado con TikZ.\n"
-                          "\\documentclass{article}\n"
+                          "\\documentclass[a4paper]{article}\n"
                           "\\usepackage[utf8]{inputenc}\n"
                           "\\usepackage{tikz}\n"
                           "\\pagestyle{empty}\n"

@@ -11,12 +11,13 @@
 inline constexpr int TikzPixelsPerCm = 40;
 
 // The tikzpicture environment alone, for pasting into a document: every node
-// as a circle with its number, every link with its weight as a label, the
-// start and the end drawn double and labelled "inicio" and "fin", and the
-// route's nodes and links in the board's blue. route.Count 0 shows none.
-// Needs only the tikz package; ASCII, ends in a newline.
+// as a circle with its number, every link's line and then every weight on its
+// line, on a white box that no line crosses, the start and the end drawn
+// double and labelled "inicio" and "fin" where the picture draws nothing
+// else, and the route's nodes and links in the board's blue. route.Count 0
+// shows none. Needs only the tikz package; ASCII, ends in a newline.
 QString TikzPicture(const TBoardModel& model, const TPathRec& route);
 
 // A complete document around TikzPicture that pdflatex compiles as it is with
-// LaTeX's base packages and TikZ (article class, no page number). UTF-8.
+// LaTeX's base packages and TikZ (an A4 article, no page number). UTF-8.
 QString TikzDocument(const TBoardModel& model, const TPathRec& route);

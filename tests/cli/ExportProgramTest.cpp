@@ -264,24 +264,39 @@ TEST_F(ExportProgramTest, TikzDocumentCompilesAsItIs)
         EXPECT_TRUE(WordNear(words, QString::number(model.Weights[a][b]), onPage(midpoint), 2))
             << "weight of " << a << "-" << b << " on the link";
     }
+    // "inicio" and "fin" beside their nodes: above node 1, where nothing
+    // else is drawn; right of node 9, whose links leave upwards and
+    // leftwards (TikzLabelsTest measures the room they take on many boards).
     const std::optional<QPointF> start = PdfWordAt(words, QStringLiteral("inicio"));
     const std::optional<QPointF> end = PdfWordAt(words, QStringLiteral("fin"));
     ASSERT_TRUE(start && end);
-    EXPECT_LT(QLineF(*start, onPage(Centre(model, 1) - QPointF(0, 15))).length(), 6) << "inicio above node 1";
-    EXPECT_LT(QLineF(*end, onPage(Centre(model, 9) - QPointF(0, 15))).length(), 6) << "fin above node 9";
+    EXPECT_LT(QLineF(*start, onPage(Centre(model, 1) - QPointF(0, 18))).length(), 3) << "inicio above node 1";
+    EXPECT_LT(QLineF(*end, onPage(Centre(model, 9) + QPointF(22, 0))).length(), 3) << "fin right of node 9";
+    const std::optional<QSizeF> page = PdfPageSize(*pdf);
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(page->width(), 595.28, 1) << "A4";
+    EXPECT_NEAR(page->height(), 841.89, 1) << "A4";
 
-    // The route's links in blue, the others not.
+    // The route's links in blue, the others not; no line crosses a weight.
     constexpr int Dpi = 150;
-    const QImage page = RenderPdf(*pdf, Dpi);
-    ASSERT_FALSE(page.isNull());
+    const QImage picture = RenderPdf(*pdf, Dpi);
+    ASSERT_FALSE(picture.isNull());
     const auto inPage = [&](QPointF board) { return (onPage(board) * Dpi / 72).toPoint(); };
+    for (const TPdfWord& word : words) {
+        // Where its glyphs are: poppler's box reaches down to the font's
+        // descenders, which digits do not use, past the white box below them.
+        const double height = word.Box.height();
+        const QRectF glyphs = word.Box.adjusted(0.5, 0.2 * height, -0.5, -0.3 * height);
+        const QRect box((glyphs.topLeft() * Dpi / 72).toPoint(), (glyphs.bottomRight() * Dpi / 72).toPoint());
+        EXPECT_FALSE(BluishIn(picture, box)) << "blue over " << word.Text.toStdString();
+    }
     std::set<TLinkEnds> onRoute;
     for (int i = 1; i < route.Count; ++i)
         onRoute.insert({std::min(route.Nodes[i], route.Nodes[i + 1]), std::max(route.Nodes[i], route.Nodes[i + 1])});
     for (const auto& [a, b] : model.Links()) {
         // A third of the way along, clear of the balls and of the weight.
         const QPointF along = Centre(model, a) + (Centre(model, b) - Centre(model, a)) / 3;
-        EXPECT_EQ(BluishAround(page, inPage(along), 2), onRoute.contains({a, b})) << a << "-" << b;
+        EXPECT_EQ(BluishAround(picture, inPage(along), 2), onRoute.contains({a, b})) << a << "-" << b;
     }
 }
 

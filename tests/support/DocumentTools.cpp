@@ -31,24 +31,43 @@ TToolRun RunTool(const QString& program, const QStringList& arguments, const QSt
 
 bool HasTool(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
 
-std::vector<TPdfWord> PdfWords(const QString& pdf, int page)
+namespace {
+
+// pdftotext -bbox's words of the pages asked for, page by page.
+std::vector<std::vector<TPdfWord>> PdfWordsOfPages(const QString& pdf, const QStringList& pageRange)
 {
-    const QString pageText = QString::number(page);
     const TToolRun run
-        = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), pageText,
-                                                QStringLiteral("-l"), pageText, pdf, QStringLiteral("-")});
-    std::vector<TPdfWord> words;
+        = RunTool(QStringLiteral("pdftotext"), QStringList{QStringLiteral("-bbox")} + pageRange + QStringList{pdf, QStringLiteral("-")});
+    std::vector<std::vector<TPdfWord>> pages;
     QXmlStreamReader xml(run.Out);
     while (!xml.atEnd()) {
         xml.readNext();
-        if (!xml.isStartElement() || xml.name() != QLatin1String("word"))
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            pages.emplace_back();
+            continue;
+        }
+        if (xml.name() != QLatin1String("word") || pages.empty())
             continue;
         const auto number = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
         const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
-        words.push_back({xml.readElementText(), box.center(), box});
+        pages.back().push_back({xml.readElementText(), box.center(), box});
     }
-    return words;
+    return pages;
 }
+
+}  // namespace
+
+std::vector<TPdfWord> PdfWords(const QString& pdf, int page)
+{
+    const QString pageText = QString::number(page);
+    std::vector<std::vector<TPdfWord>> pages
+        = PdfWordsOfPages(pdf, {QStringLiteral("-f"), pageText, QStringLiteral("-l"), pageText});
+    return pages.empty() ? std::vector<TPdfWord>{} : std::move(pages.front());
+}
+
+std::vector<std::vector<TPdfWord>> PdfWordsOfEveryPage(const QString& pdf) { return PdfWordsOfPages(pdf, {}); }
 
 std::optional<QPointF> PdfWordAt(const std::vector<TPdfWord>& words, const QString& text)
 {

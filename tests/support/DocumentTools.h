@@ -32,6 +32,8 @@ struct TPdfWord {
     QRectF Box;
 };
 std::vector<TPdfWord> PdfWords(const QString& pdf, int page = 1);
+// The words of every page, in one reading.
+std::vector<std::vector<TPdfWord>> PdfWordsOfEveryPage(const QString& pdf);
 // The centre of the first word reading text, if there is one.
 std::optional<QPointF> PdfWordAt(const std::vector<TPdfWord>& words, const QString& text);
 

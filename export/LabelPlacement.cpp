@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "export/LabelPlacement.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+// Directions around the ball in the order they are tried, as angles in
+// degrees from the right, counterclockwise on the page (y downwards).
+constexpr std::array<double, 16> Directions{90,   270,   0,     180,   45,   135,  315,   225,
+                                            67.5, 112.5, 292.5, 247.5, 22.5, 157.5, 337.5, 202.5};
+// How far beyond the ball's edge labels are tried, and in what steps.
+constexpr double FarthestGap = 40;
+constexpr double GapStep = 2;
+
+bool SegmentMeetsBox(const QLineF& line, const QRectF& box)
+{
+    if (box.contains(line.p1()) || box.contains(line.p2()))
+        return true;
+    const std::array<QLineF, 4> sides{QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+                                      QLineF(box.bottomRight(), box.bottomLeft()),
+                                      QLineF(box.bottomLeft(), box.topLeft())};
+    return std::any_of(sides.begin(), sides.end(),
+                       [&](const QLineF& side) { return line.intersects(side) == QLineF::BoundedIntersection; });
+}
+
+bool CircleMeetsBox(QPointF centre, double radius, const QRectF& box)
+{
+    const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
+                          std::clamp(centre.y(), box.top(), box.bottom()));
+    return QLineF(centre, nearest).length() < radius;
+}
+
+// How many of the drawing's balls, lines and boxes the label box meets, with
+// clearance around it.
+int ThingsMet(const QRectF& label, const TDrawnBoard& drawn, double clearance)
+{
+    const QRectF reach = label.adjusted(-clearance, -clearance, clearance, clearance);
+    const auto count = [](const auto& things, const auto& meets) {
+        return int(std::count_if(things.begin(), things.end(), meets));
+    };
+    return count(drawn.Balls, [&](QPointF ball) { return CircleMeetsBox(ball, drawn.BallRadius, reach); })
+           + count(drawn.Lines, [&](const QLineF& line) { return SegmentMeetsBox(line, reach); })
+           + count(drawn.Boxes, [&](const QRectF& box) { return box.intersects(reach); });
+}
+
+}  // namespace
+
+TDrawnBoard DrawnBoardOf(const TBoardModel& model, double ballRadius,
+                         const std::function<QRectF(int a, int b)>& weightBox)
+{
+    TDrawnBoard drawn;
+    drawn.BallRadius = ballRadius;
+    const auto centre = [&](int n) { return QPointF(model.NodePos[n].X, model.NodePos[n].Y); };
+    for (int n = 1; n <= model.NodeCount; ++n)
+        drawn.Balls.push_back(centre(n));
+    for (const auto& [a, b] : model.Links()) {
+        drawn.Lines.emplace_back(centre(a), centre(b));
+        drawn.Boxes.push_back(weightBox(a, b));
+    }
+    return drawn;
+}
+
+QRectF PlaceLabel(QPointF node, QSizeF size, const TDrawnBoard& drawn, const QRectF& bounds, double clearance)
+{
+    QRectF best;
+    int fewest = std::numeric_limits<int>::max();
+    for (double gap = clearance; gap <= FarthestGap; gap += GapStep) {
+        for (const double degrees : Directions) {
+            const double angle = degrees * std::numbers::pi / 180;
+            const QPointF towards(std::cos(angle), -std::sin(angle));
+            // The box's centre as far out as puts its nearest side gap past the ball.
+            const double extent = std::abs(towards.x()) * size.width() / 2 + std::abs(towards.y()) * size.height() / 2;
+            QRectF label(QPointF(), size);
+            label.moveCenter(node + towards * (drawn.BallRadius + gap + extent));
+            if (!bounds.contains(label))
+                continue;
+            const int met = ThingsMet(label, drawn, clearance);
+            if (met == 0)
+                return label;
+            if (met < fewest) {
+                fewest = met;
+                best = label;
+            }
+        }
+    }
+    return best;
+}
