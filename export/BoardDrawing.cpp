@@ -133,7 +133,11 @@ TDrawingLayers Layers(const TBoardDrawing& drawing)
 
 void PaintBoardDrawing(QPainter& painter, const TBoardDrawing& drawing)
 {
-    painter.fillRect(QRect(0, 0, BoardSize, BoardSize), QColor::fromRgb(BoardColours::White));
+    // Balls near the edge are cut by it, as on the board picture.
+    const QRect board(0, 0, BoardSize, BoardSize);
+    painter.save();
+    painter.setClipRect(board, Qt::IntersectClip);
+    painter.fillRect(board, QColor::fromRgb(BoardColours::White));
     TCanvas canvas(painter);
     PaintBackground(canvas);
     const TDrawingLayers layers = Layers(drawing);
@@ -150,6 +154,7 @@ void PaintBoardDrawing(QPainter& painter, const TBoardDrawing& drawing)
     }
     for (const auto& [a, b] : layers.Weights)
         canvas.TextOut(WeightPlace(model.NodePos[a], model.NodePos[b]), QString::number(model.Weights[a][b]));
+    painter.restore();
 }
 
 void PaintBoardOnPaper(QPainter& painter, const QRectF& square, const TBoardDrawing& drawing)

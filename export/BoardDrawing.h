@@ -23,7 +23,7 @@ struct TBoardDrawing {
 // node once as a shaded ball with its number (blue where a route was painted
 // over it last), and last every link's weight once, on its white box, so that
 // no line, the route's included, crosses a weight. Numbers, weights and the
-// credit are text.
+// credit are text. Nothing is drawn outside the board's square.
 void PaintBoardDrawing(QPainter& painter, const TBoardDrawing& drawing);
 
 // The same scaled into square, on paper: with a thin grey edge, which white

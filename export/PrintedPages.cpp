@@ -4,6 +4,7 @@
 #include "export/PaperUnits.h"
 #include "export/TablePainter.h"
 
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -13,6 +14,24 @@ namespace {
 
 constexpr double BoardSideMm = 120;
 constexpr double GapMm = 10;
+// Printers cannot ink the paper's very edges, and many clip well inside the
+// margins they report; the exercise sheets keep this much too.
+constexpr double PaperMarginMm = 10;
+
+// The part of device's page the printout may ink, in the device's own
+// coordinates (from the top-left of the area the printer prints): within that
+// area and at least PaperMarginMm from the paper's edges.
+QRectF InkArea(const QPagedPaintDevice& device)
+{
+    const int dpi = device.logicalDpiX();
+    const QPageLayout layout = device.pageLayout();
+    const QRectF printable = layout.paintRectPixels(dpi);
+    const double margin = PaperMarginMm * dpi / MmPerInch;
+    return QRectF(layout.fullRectPixels(dpi))
+        .adjusted(margin, margin, -margin, -margin)
+        .intersected(printable)
+        .translated(-printable.topLeft());
+}
 
 }  // namespace
 
@@ -20,7 +39,7 @@ void PaintPrintedPages(QPainter& painter, QPagedPaintDevice& device, const TBoar
                        const std::optional<TPrintedTable>& table)
 {
     const double dotsPerMm = device.logicalDpiX() / MmPerInch;
-    const QRectF page(0, 0, device.width(), device.height());
+    const QRectF page = InkArea(device);
 
     const double side = std::min({BoardSideMm * dotsPerMm, page.width(), page.height()});
     PaintBoardOnPaper(painter, QRectF(page.left() + (page.width() - side) / 2, page.top(), side, side), drawing);

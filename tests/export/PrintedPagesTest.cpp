@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A path of nodeCount nodes, 1-2-3-…, each link weighing 5.
@@ -23,6 +25,63 @@ TBoardModel Path(int nodeCount)
 }
 
 }  // namespace
+
+// However little the printer keeps clear, the ink stays 10 mm from the
+// paper's edges, and within the margins where they are wider: the board, and
+// tables from 4 to 15 nodes wide, portrait and landscape.
+TEST(PrintedPagesTest, InkKeepsTenMillimetresFromThePapersEdges)
+{
+    constexpr int Dpi = 100;
+    constexpr double DotsPerMm = Dpi / 25.4;
+    const struct Case {
+        const char* name;
+        double marginMm;
+        QPageLayout::Orientation orientation;
+        int nodes;  // 0 for the board alone
+    } cases[] = {
+        {"no margins, the board alone", 0, QPageLayout::Portrait, 0},
+        {"no margins, 15 nodes", 0, QPageLayout::Portrait, 15},
+        {"3.4 mm margins, 15 nodes", 3.4, QPageLayout::Portrait, 15},
+        {"no margins, 15 nodes in landscape", 0, QPageLayout::Landscape, 15},
+        {"no margins, 7 nodes in landscape", 0, QPageLayout::Landscape, 7},
+        {"20 mm margins, 15 nodes", 20, QPageLayout::Portrait, 15},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TBoardModel board = Path(std::max(c.nodes, 4));
+        std::optional<TPrintedTable> table;
+        if (c.nodes > 0)
+            table = TPrintedTable{TraceSearch(board.Weights, 1, board.NodeCount), board.NodeCount};
+        const QString path = folder.filePath(QStringLiteral("impreso.pdf"));
+        {
+            QPdfWriter pdf(path);
+            pdf.setResolution(300);
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), c.orientation,
+                                          QMarginsF(c.marginMm, c.marginMm, c.marginMm, c.marginMm),
+                                          QPageLayout::Millimeter));
+            QPainter painter(&pdf);
+            PaintPrintedPages(painter, pdf, {board.Story, {}}, table);
+        }
+        const std::optional<int> pages = PdfPageCount(path);
+        ASSERT_TRUE(pages);
+        const double clearMm = std::max(10.0, c.marginMm);
+        for (int page = 1; page <= *pages; ++page) {
+            SCOPED_TRACE(testing::Message() << "page " << page);
+            const QImage drawn = RenderPdf(path, Dpi, page);
+            ASSERT_FALSE(drawn.isNull());
+            const QRect ink = InkBounds(drawn);
+            ASSERT_FALSE(ink.isNull()) << "a blank page";
+            // A pixel's width, for the line's smoothing.
+            const double clear = clearMm * DotsPerMm - 1;
+            EXPECT_GE(ink.left(), clear) << ink.left() / DotsPerMm << " mm";
+            EXPECT_GE(ink.top(), clear) << ink.top() / DotsPerMm << " mm";
+            EXPECT_GE(drawn.width() - 1 - ink.right(), clear) << (drawn.width() - 1 - ink.right()) / DotsPerMm << " mm";
+            EXPECT_GE(drawn.height() - 1 - ink.bottom(), clear)
+                << (drawn.height() - 1 - ink.bottom()) / DotsPerMm << " mm";
+        }
+    }
+}
 
 // Below the board while it fits there as large as on a page of its own;
 // otherwise on the next page, never shrunk for want of room below.

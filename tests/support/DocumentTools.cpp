@@ -228,10 +228,12 @@ std::vector<QSize> PdfImageSizes(const QString& pdf)
     return sizes;
 }
 
-QImage RenderPdf(const QString& pdf, int dpi)
+QImage RenderPdf(const QString& pdf, int dpi, int page)
 {
+    const QString pageText = QString::number(page);
     const TToolRun run
-        = RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+        = RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), pageText,
+                                               QStringLiteral("-l"), pageText, QStringLiteral("-png"),
                                                QStringLiteral("-singlefile"), pdf});
     return QImage::fromData(run.Out, "PNG").convertToFormat(QImage::Format_RGB32);
 }
@@ -313,6 +315,19 @@ bool WordNear(const std::vector<TPdfWord>& words, const QString& text, QPointF a
     return std::any_of(words.begin(), words.end(), [&](const TPdfWord& word) {
         return word.Text == text && QLineF(word.Centre, at).length() <= reach;
     });
+}
+
+QRect InkBounds(const QImage& picture)
+{
+    QRect bounds;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 245)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
 }
 
 bool IsBluish(QRgb colour) { return qBlue(colour) - std::max(qRed(colour), qGreen(colour)) > 60; }

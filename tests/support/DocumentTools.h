@@ -62,9 +62,9 @@ std::vector<TPdfFont> PdfFonts(const QString& pdf);
 // The size in pixels of every picture a PDF holds (pdfimages -list).
 std::vector<QSize> PdfImageSizes(const QString& pdf);
 
-// The first page drawn by poppler at dpi, and an SVG drawn by librsvg at
+// A page (from 1) drawn by poppler at dpi, and an SVG drawn by librsvg at
 // width x height pixels; null when the tool failed.
-QImage RenderPdf(const QString& pdf, int dpi);
+QImage RenderPdf(const QString& pdf, int dpi, int page = 1);
 QImage RenderSvg(const QString& svg, int width, int height);
 
 // The size of every <image> element of an SVG document, as its attributes
@@ -85,6 +85,10 @@ std::optional<QString> CompileInArticle(const QString& folder, const QString& pr
 
 // Whether a word reading text lies within reach of at.
 bool WordNear(const std::vector<TPdfWord>& words, const QString& text, QPointF at, double reach);
+
+// The smallest rectangle holding every pixel of picture that is not white
+// or nearly so; null when there is none.
+QRect InkBounds(const QImage& picture);
 
 // Whether colour is the route's blue or a blend of it with white or grey, as
 // the edges of a smooth line are: clearly more blue than red and green.
