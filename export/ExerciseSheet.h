@@ -22,11 +22,13 @@ struct TSheetRequest {
 // The most exercises a sheet takes.
 inline constexpr int MaxSheetExercises = 500;
 
-// The sheet as a PDF: a page per exercise with "Ejercicio i", its seed, the
-// board drawn by the board painter, the task and a blank labelling table;
-// with solutions, the same pages solved as a second PDF: the table filled in,
-// the route in blue, the route and its distance. Each exercise is made once
-// for both. nullopt, and failure set, when a seed gives no exercise.
+// The sheet as a PDF: a page per exercise with "Ejercicio i", its seed, a
+// "Nombre:" line, the task, the board drawn by the board painter with its
+// start and end marked, and a blank labelling table, below the board up to
+// 10 nodes and on pages of its own after it from 11 (SheetPages.h); with
+// solutions, the same pages solved as a second PDF: the table filled in, the
+// route in blue, the route and its distance. Each exercise is made once for
+// both. nullopt, and failure set, when a seed gives no exercise.
 struct TSheetPdfs {
     QByteArray Sheet;
     QByteArray Solutions;  // empty when not asked for

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/LabelPlacement.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -63,6 +65,27 @@ TDrawnBoard DrawnBoardOf(const TBoardModel& model, double ballRadius,
         drawn.Boxes.push_back(weightBox(a, b));
     }
     return drawn;
+}
+
+std::vector<TEndLabel> PlaceEndLabels(const TBoardModel& model, TDrawnBoard drawn,
+                                      const std::function<QSizeF(const QString& text)>& size, double clearance)
+{
+    std::vector<TEndLabel> labels;
+    for (int n = 1; n <= model.NodeCount; ++n) {
+        QStringList words;
+        if (n == model.StartNode)
+            words << QStringLiteral("inicio");
+        if (n == model.EndNode)
+            words << QStringLiteral("fin");
+        if (words.isEmpty())
+            continue;
+        const QString text = words.join(QStringLiteral(", "));
+        const QRectF box = PlaceLabel(QPointF(model.NodePos[n].X, model.NodePos[n].Y), size(text), drawn,
+                                      QRectF(0, 0, BoardSize, BoardSize), clearance);
+        drawn.Boxes.push_back(box);
+        labels.push_back({n, text, box});
+    }
+    return labels;
 }
 
 QRectF PlaceLabel(QPointF node, QSizeF size, const TDrawnBoard& drawn, const QRectF& bounds, double clearance)

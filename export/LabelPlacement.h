@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -33,3 +34,15 @@ TDrawnBoard DrawnBoardOf(const TBoardModel& model, double ballRadius,
 // line and box of drawn and lies within bounds. Where every place meets
 // something, the one that meets fewest, nearest first.
 QRectF PlaceLabel(QPointF node, QSizeF size, const TDrawnBoard& drawn, const QRectF& bounds, double clearance);
+
+// The labels of the start and the end: "inicio" beside the start, "fin"
+// beside the end ("inicio, fin" beside a node that is both), each placed by
+// PlaceLabel on the board's square, clear of drawn and of each other; size
+// gives the box a text takes.
+struct TEndLabel {
+    int Node = NoNode;
+    QString Text;
+    QRectF Box;
+};
+std::vector<TEndLabel> PlaceEndLabels(const TBoardModel& model, TDrawnBoard drawn,
+                                      const std::function<QSizeF(const QString& text)>& size, double clearance);

@@ -4,6 +4,7 @@
 
 #include "core/StepTrace.h"
 
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 
@@ -30,3 +31,29 @@ QSizeF LabelTableSize(const std::vector<TSearchStep>& steps, int nodeCount);
 // rectangle painted, in the painter's coordinates.
 QRectF PaintLabelTable(QPainter& painter, const QRectF& area, const std::vector<TSearchStep>& steps, int nodeCount,
                        TTableFill fill);
+
+// Part of the table of NodeCount nodes, for a table spread over pages: the
+// step and settled columns with the columns of nodes FirstNode..LastNode,
+// every row, and cells of the size given in points.
+struct TTableCut {
+    int NodeCount = 0;
+    int FirstNode = 1;
+    int LastNode = 0;
+    double CellWidth = 0;
+    double RowHeight = 0;
+};
+
+// The narrowest cell, in points, that holds the table's widest label in the
+// smallest type a cut sets its labels in.
+double NarrowestTableCell(const std::vector<TSearchStep>& steps, int nodeCount);
+// The width the step and settled columns take together, in points.
+double TableSideWidth(const std::vector<TSearchStep>& steps);
+// The size of cut at full size, in points.
+QSizeF TableCutSize(const std::vector<TSearchStep>& steps, const TTableCut& cut);
+// Paints cut with its top-left corner at `at`, at full size on painter's
+// device as PaintLabelTable does; where the table's widest label is wider
+// than a cell, every label is set in type small enough for it, on every cut
+// of the table alike, but no smaller than NarrowestTableCell allows for.
+// Gives the rectangle painted.
+QRectF PaintTableCut(QPainter& painter, QPointF at, const std::vector<TSearchStep>& steps, const TTableCut& cut,
+                     TTableFill fill);

@@ -61,7 +61,7 @@ QString NodeLine(const TBoardModel& model, int n, bool onRoute)
         .arg(n);
 }
 
-// "inicio" over the start and "fin" over the end, each where the picture
+// "inicio" beside the start and "fin" beside the end, each where the picture
 // draws nothing else: clear of every node, line and weight, and of each other.
 QString EndLabels(const TBoardModel& model)
 {
@@ -73,23 +73,11 @@ QString EndLabels(const TBoardModel& model)
         box.moveCenter(QPointF(from.X + to.X, from.Y + to.Y) / 2);
         return box;
     });
-    QStringList labels;
-    for (int n = 1; n <= model.NodeCount; ++n) {
-        QStringList words;
-        if (n == model.StartNode)
-            words << QStringLiteral("inicio");
-        if (n == model.EndNode)
-            words << QStringLiteral("fin");
-        if (words.isEmpty())
-            continue;
-        const QString text = words.join(QStringLiteral(", "));
-        const QRectF box = PlaceLabel(QPointF(model.NodePos[n].X, model.NodePos[n].Y),
-                                      QSizeF(text.size() * LetterWidth, LabelHeight), drawn,
-                                      QRectF(0, 0, BoardSize, BoardSize), LabelClearance);
-        drawn.Boxes.push_back(box);
-        labels << QStringLiteral("  \\node[rotulo] at %1 {%2};\n").arg(TikzPoint(box.center()), text);
-    }
-    return labels.join(QString());
+    QString labels;
+    const auto size = [](const QString& text) { return QSizeF(text.size() * LetterWidth, LabelHeight); };
+    for (const TEndLabel& label : PlaceEndLabels(model, std::move(drawn), size, LabelClearance))
+        labels += QStringLiteral("  \\node[rotulo] at %1 {%2};\n").arg(TikzPoint(label.Box.center()), label.Text);
+    return labels;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "io/GraphMLReader.h"
 #include "tests/support/DocumentTools.h"
 #include "tests/support/LabelTableRows.h"
+#include "tests/support/PageGeometry.h"
 #include "tests/support/ProgramRun.h"
 
 #include <QFile>
@@ -28,14 +29,24 @@ QString WordAfter(const std::vector<TPdfWord>& words, const QString& text)
     return {};
 }
 
-// Whether every word of board, the board drawn alone, is on page at one
-// scale and place: the same numbers and weights in the same places relative
-// to each other. The first word and the one farthest from it fix the scale
-// and place, tried at every pair of page words that read as they do.
-bool BoardOnPage(const std::vector<TPdfWord>& board, const std::vector<TPdfWord>& page)
+// Where a board drawn alone lies on a page, found from their words: page =
+// At + (picture - From) * Scale, in points.
+struct TBoardPlacement {
+    QPointF From;
+    QPointF At;
+    double Scale = 1;
+
+    QPointF OnPage(QPointF picture) const { return At + (picture - From) * Scale; }
+};
+
+// The placement at which every word of board, the board drawn alone, is on
+// page: the same numbers and weights in the same places relative to each
+// other. The first word and the one farthest from it fix the scale and place,
+// tried at every pair of page words that read as they do.
+std::optional<TBoardPlacement> BoardPlacement(const std::vector<TPdfWord>& board, const std::vector<TPdfWord>& page)
 {
     if (board.size() < 2)
-        return false;
+        return std::nullopt;
     const TPdfWord& first = board.front();
     const TPdfWord& far = *std::max_element(board.begin(), board.end(), [&](const TPdfWord& a, const TPdfWord& b) {
         return QLineF(first.Centre, a.Centre).length() < QLineF(first.Centre, b.Centre).length();
@@ -45,17 +56,64 @@ bool BoardOnPage(const std::vector<TPdfWord>& board, const std::vector<TPdfWord>
         for (const TPdfWord& q2 : page) {
             if (q1.Text != first.Text || q2.Text != far.Text || &q1 == &q2)
                 continue;
-            const double scale = QLineF(q1.Centre, q2.Centre).length() / apart;
-            const auto placed = [&](QPointF p) { return q1.Centre + (p - first.Centre) * scale; };
-            if (QLineF(placed(far.Centre), q2.Centre).length() > 1)
+            const TBoardPlacement placement{first.Centre, q1.Centre, QLineF(q1.Centre, q2.Centre).length() / apart};
+            if (QLineF(placement.OnPage(far.Centre), q2.Centre).length() > 1)
                 continue;
-            if (std::all_of(board.begin(), board.end(),
-                            [&](const TPdfWord& word) { return WordNear(page, word.Text, placed(word.Centre), 1.5); }))
-                return true;
+            if (std::all_of(board.begin(), board.end(), [&](const TPdfWord& word) {
+                    return WordNear(page, word.Text, placement.OnPage(word.Centre), 1.5);
+                }))
+                return placement;
         }
     }
-    return false;
+    return std::nullopt;
 }
+
+bool BoardOnPage(const std::vector<TPdfWord>& board, const std::vector<TPdfWord>& page)
+{
+    return BoardPlacement(board, page).has_value();
+}
+
+// The board drawn alone is 96 pixels to the inch, in points.
+constexpr double PicturePointsPerPixel = 0.75;
+// A ball and the ring of the start and the end around it, in board pixels.
+constexpr double MarkedBallRadius = 12.6;
+
+// "inicio" and "fin" on page beside the start's and the end's balls, as
+// placement puts the board there, meeting no other word, no link's line and
+// no ball.
+void ExpectEndLabels(const TBoardModel& board, const std::vector<TPdfWord>& words, const TBoardPlacement& placement)
+{
+    const auto centre = [&](int n) {
+        return placement.OnPage(QPointF(board.NodePos[n].X, board.NodePos[n].Y) * PicturePointsPerPixel);
+    };
+    const double pointsPerPixel = PicturePointsPerPixel * placement.Scale;
+    for (const auto& [text, node] : {std::pair{QStringLiteral("inicio"), int(board.StartNode)},
+                                     std::pair{QStringLiteral("fin"), int(board.EndNode)}}) {
+        SCOPED_TRACE(text.toStdString());
+        const auto label
+            = std::find_if(words.begin(), words.end(), [&](const TPdfWord& word) { return word.Text == text; });
+        ASSERT_NE(label, words.end());
+        EXPECT_LT(QLineF(label->Centre, centre(node)).length(), 40 * pointsPerPixel) << "beside its node";
+        for (const TPdfWord& word : words)
+            EXPECT_TRUE(&word == &*label || !word.Box.intersects(label->Box)) << "meets " << word.Text.toStdString();
+        for (const auto& [a, b] : board.Links())
+            EXPECT_FALSE(LineMeetsBox(QLineF(centre(a), centre(b)), label->Box)) << "meets the line " << a << "-" << b;
+        for (int n = 1; n <= board.NodeCount; ++n)
+            EXPECT_FALSE(CircleMeetsBox(centre(n), MarkedBallRadius * pointsPerPixel, label->Box)) << "meets " << n;
+    }
+}
+
+// The words of a page as one text.
+QString PageText(const std::vector<TPdfWord>& words)
+{
+    QStringList texts;
+    for (const TPdfWord& word : words)
+        texts << word.Text;
+    return texts.join(u' ');
+}
+
+const QString TieRule = QStringLiteral("Si varios nodos tienen a la vez la menor distancia provisional, se fija "
+                                       "primero el de número más bajo.");
 
 // The line of rows that begins with text, whole.
 QString LineStarting(const TPdfRows& rows, const QString& text)
@@ -144,8 +202,12 @@ TEST_F(SheetProgramTest, PagesAreTheExercisesOfTheirSeedsAndSolved)
             const std::vector<TPdfWord> words = PdfWords(pdf, page);
             EXPECT_EQ(WordAfter(words, QStringLiteral("Ejercicio")), QString::number(page));
             EXPECT_EQ(WordAfter(words, QStringLiteral("Semilla:")), QString::number(seed));
-            // The board --exercise writes for the seed, every number and weight in its place.
-            EXPECT_TRUE(BoardOnPage(picture, words));
+            // The board --exercise writes for the seed, every number and weight
+            // in its place, its start and end marked.
+            const std::optional<TBoardPlacement> placement = BoardPlacement(picture, words);
+            ASSERT_TRUE(placement);
+            ExpectEndLabels(board, words, *placement);
+            EXPECT_FALSE(PageText(words).contains(TieRule)) << "no ties at this level";
             for (const auto& [a, b] : board.Links())
                 EXPECT_TRUE(PdfWordAt(words, QString::number(board.Weights[a][b]))) << a << "-" << b;
 
@@ -172,6 +234,10 @@ TEST_F(SheetProgramTest, PagesAreTheExercisesOfTheirSeedsAndSolved)
                     << task.toStdString();
                 EXPECT_EQ(LineStarting(rows, QStringLiteral("Distancia:")).remove(u'_').trimmed(),
                           QStringLiteral("Distancia:"));
+                EXPECT_EQ(LineStarting(rows, QStringLiteral("Nombre:")).remove(u'_').trimmed(), QStringLiteral("Nombre:"));
+            }
+            if (solved) {
+                EXPECT_EQ(LineStarting(rows, QStringLiteral("Nombre:")), QString()) << "no name on the solutions";
             }
         }
     }
@@ -195,6 +261,136 @@ TEST_F(SheetProgramTest, WithoutASeedPicksOneAndTellsIt)
     const TBoardModel board = ExerciseBoard(seed, QStringLiteral("facil"), picture);
     EXPECT_EQ(board.NodeCount, 5);
     EXPECT_TRUE(BoardOnPage(picture, words));
+}
+
+// At the hard level ties are met: the sheet says in a sentence which node
+// goes first, and the solution's table is the one that rule makes.
+TEST_F(SheetProgramTest, HardSheetsSayHowTiesAreSettled)
+{
+    const QString sheet = Path(QStringLiteral("hoja.pdf"));
+    const QString solutions = Path(QStringLiteral("soluciones.pdf"));
+    constexpr std::uint64_t Seed = 7;
+    ASSERT_EQ(Run({QStringLiteral("--sheet"), sheet, QStringLiteral("--seed"), QString::number(Seed),
+                   QStringLiteral("--level"), QStringLiteral("dificil"), QStringLiteral("--solutions"), solutions})
+                  .Status,
+              0);
+    std::vector<TPdfWord> picture;
+    const TBoardModel board = ExerciseBoard(Seed, QStringLiteral("dificil"), picture);
+    const std::vector<TSearchStep> steps = TraceSearch(board.Weights, board.StartNode, board.NodeCount);
+    for (const auto& [pdf, solved] : {std::pair{sheet, false}, std::pair{solutions, true}}) {
+        SCOPED_TRACE(solved ? "solutions" : "sheet");
+        const std::vector<TPdfWord> words = PdfWords(pdf);
+        EXPECT_TRUE(PageText(words).contains(TieRule)) << PageText(words).toStdString();
+        const std::optional<TBoardPlacement> placement = BoardPlacement(picture, words);
+        ASSERT_TRUE(placement);
+        ExpectEndLabels(board, words, *placement);
+        const TPdfRows rows = PdfTableRows(pdf);
+        ExpectLabelTable(rows, HeaderRowOf(rows), steps, board.NodeCount, solved);
+    }
+}
+
+// From 11 nodes on, the table has pages of its own after the exercise's,
+// landscape where it fits so, split by columns where it must, with cells of
+// at least 10 by 6 mm, measured on the page: the distance between the node
+// numbers heading the columns and between the step numbers. Cells are at
+// most 15 by 8 mm, unless the solution's labels need more to be read.
+TEST_F(SheetProgramTest, LargeTablesGetPagesOfTheirOwnWithCellsToWriteIn)
+{
+    constexpr double PointsPerMm = 72 / 25.4;
+    const QSizeF portrait(A4Width, A4Height);
+    const QSizeF landscape(A4Height, A4Width);
+    const struct Case {
+        int nodes;
+        std::vector<QSizeF> tablePages;
+    } cases[] = {
+        {10, {}},
+        {11, {landscape}},
+        // Too wide for one page with the solution's labels legible.
+        {20, {landscape, landscape}},
+        // Thirty rows of 6 mm and a heading: more than a landscape page holds.
+        {30, {portrait, portrait, portrait}},
+    };
+    constexpr std::uint64_t Seed = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nodes << " nodes");
+        const QString sheet = Path(QStringLiteral("hoja.pdf"));
+        const QString solutions = Path(QStringLiteral("soluciones.pdf"));
+        ASSERT_EQ(Run({QStringLiteral("--sheet"), sheet, QStringLiteral("--seed"), QString::number(Seed),
+                       QStringLiteral("--level"), QStringLiteral("media"), QStringLiteral("--nodes"),
+                       QString::number(c.nodes), QStringLiteral("--solutions"), solutions})
+                      .Status,
+                  0);
+        const QString graph = Path(QStringLiteral("ejercicio.graphml"));
+        ASSERT_EQ(Run({QStringLiteral("--exercise"), QStringLiteral("--seed"), QString::number(Seed),
+                       QStringLiteral("--level"), QStringLiteral("media"), QStringLiteral("--nodes"),
+                       QString::number(c.nodes), graph})
+                      .Status,
+                  0);
+        TGraphFileError error;
+        const std::optional<TBoardStory> story = ReadGraphFile(graph, error);
+        ASSERT_TRUE(story);
+        TBoardModel board;
+        board.Replay(*story);
+        const std::vector<TSearchStep> steps = TraceSearch(board.Weights, board.StartNode, board.NodeCount);
+
+        for (const auto& [pdf, solved] : {std::pair{sheet, false}, std::pair{solutions, true}}) {
+            SCOPED_TRACE(solved ? "solutions" : "sheet");
+            std::vector<QSizeF> wanted{portrait};
+            wanted.insert(wanted.end(), c.tablePages.begin(), c.tablePages.end());
+            const std::vector<QSizeF> sizes = PdfPageSizes(pdf);
+            ASSERT_EQ(sizes.size(), wanted.size());
+            for (std::size_t page = 0; page < sizes.size(); ++page) {
+                EXPECT_NEAR(sizes[page].width(), wanted[page].width(), 1) << "page " << page + 1;
+                EXPECT_NEAR(sizes[page].height(), wanted[page].height(), 1) << "page " << page + 1;
+            }
+            if (c.tablePages.empty())
+                continue;
+            const TPdfRows first = PdfTableRows(pdf, 1);
+            EXPECT_EQ(HeaderRowOf(first), first.size()) << "no table on the exercise's page";
+            EXPECT_TRUE(PageText(PdfWords(pdf, 1)).contains(QStringLiteral("página siguiente"))
+                        || PageText(PdfWords(pdf, 1)).contains(QStringLiteral("páginas siguientes")));
+
+            int nextNode = 1;
+            for (std::size_t table = 0; table < c.tablePages.size(); ++table) {
+                const int page = int(table) + 2;
+                SCOPED_TRACE(testing::Message() << "page " << page);
+                const TPdfRows rows = PdfTableRows(pdf, page);
+                const std::size_t header = HeaderRowOf(rows);
+                ASSERT_LT(header, rows.size());
+                ASSERT_GE(rows[header].size(), 3U);
+                const int firstNode = rows[header][2].Text.toInt();
+                const int lastNode = rows[header].back().Text.toInt();
+                EXPECT_EQ(firstNode, nextNode) << "the nodes' columns in order, none left out";
+                nextNode = lastNode + 1;
+                ExpectLabelTable(rows, header, steps, board.NodeCount, solved, firstNode, lastNode);
+
+                // The node numbers along the header's row, the step numbers
+                // down the first column.
+                const std::vector<TPdfWord> words = PdfWords(pdf, page);
+                const std::optional<QPointF> paso = PdfWordAt(words, QStringLiteral("Paso"));
+                ASSERT_TRUE(paso);
+                std::vector<QPointF> headerNumbers;
+                std::vector<double> stepRows;
+                for (const TPdfWord& word : words) {
+                    if (std::abs(word.Centre.y() - paso->y()) < 2 && word.Centre.x() > paso->x())
+                        headerNumbers.push_back(word.Centre);
+                    if (std::abs(word.Centre.x() - paso->x()) < 3 && word.Centre.y() > paso->y())
+                        stepRows.push_back(word.Centre.y());
+                }
+                // After "Fijado", a number per node.
+                ASSERT_EQ(headerNumbers.size(), std::size_t(lastNode - firstNode + 2));
+                const double cellWidth
+                    = (headerNumbers.back().x() - headerNumbers[1].x()) / (lastNode - firstNode) / PointsPerMm;
+                ASSERT_EQ(stepRows.size(), steps.size());
+                const double rowHeight = (stepRows.back() - stepRows.front()) / double(stepRows.size() - 1) / PointsPerMm;
+                EXPECT_GE(cellWidth, 10 - 0.05);
+                EXPECT_LE(cellWidth, 16);
+                EXPECT_GE(rowHeight, 6 - 0.05);
+                EXPECT_LE(rowHeight, 8 + 0.05);
+            }
+            EXPECT_EQ(nextNode, board.NodeCount + 1) << "every node's column";
+        }
+    }
 }
 
 TEST_F(SheetProgramTest, RefusesWhatItCannotDo)

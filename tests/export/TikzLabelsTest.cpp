@@ -4,6 +4,7 @@
 #include "core/Exercise.h"
 #include "export/TikzPicture.h"
 #include "tests/support/DocumentTools.h"
+#include "tests/support/PageGeometry.h"
 
 #include <QFile>
 #include <QLineF>
@@ -62,24 +63,6 @@ std::optional<std::vector<QPointF>> NodesOnPage(const TBoardModel& board, const 
     for (int n = 1; n <= board.NodeCount; ++n)
         nodes.push_back(onPage(*best, n));
     return nodes;
-}
-
-// Whether a point of line, walked in steps of a tenth of a point, lies in box.
-bool LineMeetsBox(const QLineF& line, const QRectF& box)
-{
-    const int steps = int(line.length() * 10) + 1;
-    for (int step = 0; step <= steps; ++step) {
-        if (box.contains(line.pointAt(double(step) / steps)))
-            return true;
-    }
-    return false;
-}
-
-bool CircleMeetsBox(QPointF centre, double radius, const QRectF& box)
-{
-    const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
-                          std::clamp(centre.y(), box.top(), box.bottom()));
-    return QLineF(centre, nearest).length() < radius;
 }
 
 // What the label word meets on the page: another word, a link's line or a

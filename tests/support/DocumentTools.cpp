@@ -124,7 +124,7 @@ std::vector<QRectF> PdfBoldBoxes(const QString& pdf, int page)
 std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf, int page)
 {
     struct TPlacedRun {
-        int Top;
+        int Middle;  // twice the run's vertical middle, in whole pixels
         int Left;
         TPdfRun Run;
     };
@@ -140,7 +140,7 @@ std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf, int page)
             if (IsBoldFamily(attribute("family")))
                 boldFonts << attribute("id");
         } else if (xml.name() == QLatin1String("text")) {
-            const int top = attribute("top").toInt();
+            const int middle = 2 * attribute("top").toInt() + attribute("height").toInt();
             const int left = attribute("left").toInt();
             // Fonts whose name does not say bold come as <b> runs.
             bool bold = boldFonts.contains(attribute("font"));
@@ -156,15 +156,17 @@ std::vector<std::vector<TPdfRun>> PdfTableRows(const QString& pdf, int page)
                     text += xml.text();
                 }
             }
-            placed.push_back({top, left, {text, bold}});
+            placed.push_back({middle, left, {text, bold}});
         }
     }
-    std::sort(placed.begin(), placed.end(), [](const TPlacedRun& a, const TPlacedRun& b) { return a.Top < b.Top; });
+    std::sort(placed.begin(), placed.end(),
+              [](const TPlacedRun& a, const TPlacedRun& b) { return a.Middle < b.Middle; });
     std::vector<std::vector<TPlacedRun>> lines;
-    // Symbols sit a point or two off the line of the letters beside them.
-    constexpr int SameLine = 4;
+    // Symbols sit a point or two off the line of the letters beside them;
+    // smaller type beside larger keeps to the same middle.
+    constexpr int SameLine = 2 * 4;
     for (const TPlacedRun& run : placed) {
-        if (lines.empty() || run.Top - lines.back().front().Top > SameLine)
+        if (lines.empty() || run.Middle - lines.back().front().Middle > SameLine)
             lines.emplace_back();
         lines.back().push_back(run);
     }
@@ -196,6 +198,22 @@ std::optional<int> PdfPageCount(const QString& pdf)
     if (!match.hasMatch())
         return std::nullopt;
     return match.captured(1).toInt();
+}
+
+std::vector<QSizeF> PdfPageSizes(const QString& pdf)
+{
+    const std::optional<int> pages = PdfPageCount(pdf);
+    if (!pages)
+        return {};
+    const TToolRun run = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                             QStringLiteral("-l"), QString::number(*pages), pdf});
+    static const QRegularExpression size(QStringLiteral(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)"));
+    std::vector<QSizeF> sizes;
+    for (QRegularExpressionMatchIterator it = size.globalMatch(QString::fromUtf8(run.Out)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        sizes.emplace_back(match.captured(1).toDouble(), match.captured(2).toDouble());
+    }
+    return sizes;
 }
 
 std::vector<TPdfFont> PdfFonts(const QString& pdf)

@@ -52,6 +52,8 @@ std::vector<QRectF> PdfBoldBoxes(const QString& pdf, int page = 1);
 // pdfinfo's "Page size" in points, and its "Pages".
 std::optional<QSizeF> PdfPageSize(const QString& pdf);
 std::optional<int> PdfPageCount(const QString& pdf);
+// Every page's size in points, first to last.
+std::vector<QSizeF> PdfPageSizes(const QString& pdf);
 // pdffonts' rows: each font's name and whether it is embedded.
 struct TPdfFont {
     QString Name;

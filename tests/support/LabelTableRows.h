@@ -24,11 +24,12 @@ inline QString ExpectedCell(const TNodeLabel& label)
     return QStringLiteral("%1 (%2)%3").arg(label.Dist).arg(via, label.Settled ? QStringLiteral(" *") : QString());
 }
 
-// The header of a table of nodeCount nodes: "Paso", "Fijado", the node numbers.
-inline QStringList HeaderCells(int nodeCount)
+// The header of a table of nodes firstNode..lastNode: "Paso", "Fijado", the
+// node numbers.
+inline QStringList HeaderCells(int firstNode, int lastNode)
 {
     QStringList cells{QStringLiteral("Paso"), QStringLiteral("Fijado")};
-    for (int n = 1; n <= nodeCount; ++n)
+    for (int n = firstNode; n <= lastNode; ++n)
         cells << QString::number(n);
     return cells;
 }
@@ -54,24 +55,28 @@ inline std::size_t HeaderRowOf(const TPdfRows& rows)
 
 // rows from header on: "Paso", "Fijado" and the node numbers, then a row per
 // step with its number, the node it settles and every node's cell, bold
-// exactly where settled. A blank table has the step numbers alone.
+// exactly where settled. A blank table has the step numbers alone. A table
+// spread over pages shows nodes firstNode..lastNode of nodeCount on each.
 inline void ExpectLabelTable(const TPdfRows& rows, std::size_t header, const std::vector<TSearchStep>& steps,
-                             int nodeCount, bool filled)
+                             int nodeCount, bool filled, int firstNode = 1, int lastNode = 0)
 {
+    if (lastNode == 0)
+        lastNode = nodeCount;
     ASSERT_GE(rows.size(), header + steps.size() + 1);
-    EXPECT_EQ(CellTexts(rows[header]), HeaderCells(nodeCount));
+    EXPECT_EQ(CellTexts(rows[header]), HeaderCells(firstNode, lastNode));
     for (std::size_t s = 0; s < steps.size(); ++s) {
         SCOPED_TRACE(testing::Message() << "step " << s);
         const std::vector<TPdfRun>& row = rows[header + 1 + s];
-        ASSERT_EQ(row.size(), filled ? std::size_t(nodeCount + 2) : 1U);
+        ASSERT_EQ(row.size(), filled ? std::size_t(lastNode - firstNode + 3) : 1U);
         EXPECT_EQ(row[0].Text, QString::number(s));
         if (!filled)
             continue;
         EXPECT_EQ(row[1].Text, QString::number(steps[s].Settled));
-        for (int n = 1; n <= nodeCount; ++n) {
+        for (int n = firstNode; n <= lastNode; ++n) {
             const TNodeLabel& label = steps[s].Labels[std::size_t(n)];
-            EXPECT_EQ(row[std::size_t(n + 1)].Text, ExpectedCell(label)) << "node " << n;
-            EXPECT_EQ(row[std::size_t(n + 1)].Bold, label.Settled) << "node " << n;
+            const TPdfRun& cell = row[std::size_t(n - firstNode + 2)];
+            EXPECT_EQ(cell.Text, ExpectedCell(label)) << "node " << n;
+            EXPECT_EQ(cell.Bold, label.Settled) << "node " << n;
         }
     }
 }
@@ -152,7 +157,7 @@ inline void ExpectCompactTable(const std::vector<std::vector<TCompactCell>>& row
                                const std::vector<TSearchStep>& steps, int nodeCount)
 {
     ASSERT_EQ(rows.size(), steps.size() + 1);
-    EXPECT_EQ(CellTexts(rows[0]), HeaderCells(nodeCount));
+    EXPECT_EQ(CellTexts(rows[0]), HeaderCells(1, nodeCount));
     for (std::size_t s = 0; s < steps.size(); ++s) {
         SCOPED_TRACE(testing::Message() << "step " << s);
         const std::vector<TCompactCell>& row = rows[1 + s];
