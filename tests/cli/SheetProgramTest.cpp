@@ -8,6 +8,7 @@
 #include "tests/support/ProgramRun.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLineF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -100,6 +101,40 @@ void ExpectEndLabels(const TBoardModel& board, const std::vector<TPdfWord>& word
             EXPECT_FALSE(LineMeetsBox(QLineF(centre(a), centre(b)), label->Box)) << "meets the line " << a << "-" << b;
         for (int n = 1; n <= board.NodeCount; ++n)
             EXPECT_FALSE(CircleMeetsBox(centre(n), MarkedBallRadius * pointsPerPixel, label->Box)) << "meets " << n;
+    }
+}
+
+// On a solution's page, the route's blue runs under its weights, never
+// over their digits. A weight's word is where the board drawn alone has it:
+// its top-left at the link's midpoint, about 3 pixels a digit wide and 6 high
+// to its middle.
+void ExpectRouteUnderItsWeights(const QString& pdf, int page, const TBoardModel& board,
+                                const std::vector<TPdfWord>& words, const TBoardPlacement& placement)
+{
+    constexpr int Dpi = 200;
+    const QImage drawn = RenderPdf(pdf, Dpi, page);
+    ASSERT_FALSE(drawn.isNull());
+    for (int i = 1; i < board.Route.Count; ++i) {
+        const int a = board.Route.Nodes[std::size_t(i)];
+        const int b = board.Route.Nodes[std::size_t(i + 1)];
+        SCOPED_TRACE(testing::Message() << "the weight of " << a << "-" << b);
+        const QString weight = QString::number(board.Weights[a][b]);
+        const QPointF midpoint
+            = QPointF(board.NodePos[a].X + board.NodePos[b].X, board.NodePos[a].Y + board.NodePos[b].Y) / 2;
+        const QPointF at = placement.OnPage((midpoint + QPointF(3 * weight.size(), 6)) * PicturePointsPerPixel);
+        const auto word = std::find_if(words.begin(), words.end(), [&](const TPdfWord& w) {
+            return w.Text == weight && QLineF(w.Centre, at).length() < 3;
+        });
+        ASSERT_NE(word, words.end());
+        // Where its glyphs are: poppler's box reaches down to the font's
+        // descenders, which digits do not use.
+        const double height = word->Box.height();
+        const QRectF glyphs = word->Box.adjusted(0.5, 0.2 * height, -0.5, -0.3 * height);
+        const QRect box((glyphs.topLeft() * Dpi / 72).toPoint(), (glyphs.bottomRight() * Dpi / 72).toPoint());
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                ASSERT_FALSE(IsBluish(drawn.pixel(x, y))) << "blue at " << x << "," << y;
+        }
     }
 }
 
@@ -238,6 +273,7 @@ TEST_F(SheetProgramTest, PagesAreTheExercisesOfTheirSeedsAndSolved)
             }
             if (solved) {
                 EXPECT_EQ(LineStarting(rows, QStringLiteral("Nombre:")), QString()) << "no name on the solutions";
+                ExpectRouteUnderItsWeights(pdf, page, board, words, *placement);
             }
         }
     }
