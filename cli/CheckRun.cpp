@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CheckRun.h"
 
-#include "cli/HeadlessRun.h"
+#include "cli/ExitStatus.h"
 #include "core/CheckTexts.h"
 #include "core/LabelText.h"
 #include "core/StepCheck.h"

@@ -2,7 +2,7 @@
 #include "cli/ExportRun.h"
 
 #include "board/BoardFile.h"
-#include "cli/HeadlessRun.h"
+#include "cli/ExitStatus.h"
 #include "export/BoardPictures.h"
 #include "export/TikzPicture.h"
 
