@@ -201,7 +201,6 @@ TEST_F(SheetProgramTest, RefusesWhatItCannotDo)
         const char* name;
         QStringList arguments;
         const char* error;
-        bool sheetWritten = false;  // only the solutions failed
     } cases[] = {
         {"no exercises", {"--sheet", sheet, "--count", "0"}, "--count 0 no vale"},
         {"an unknown level", {"--sheet", sheet, "--level", "experto"}, "--level experto no es un nivel"},
@@ -211,8 +210,7 @@ TEST_F(SheetProgramTest, RefusesWhatItCannotDo)
          "no se pudo guardar la hoja en"},
         {"no folder for the solutions",
          {"--sheet", sheet, "--solutions", Path(QStringLiteral("no-such-folder/soluciones.pdf"))},
-         "no se pudieron guardar las soluciones en",
-         true},
+         "no se pudieron guardar las soluciones en"},
         {"solutions over the sheet",
          {"--sheet", sheet, "--solutions", folder.path() + QStringLiteral("/./hoja.pdf")},
          "las soluciones irían al mismo archivo que la hoja"},
@@ -225,8 +223,7 @@ TEST_F(SheetProgramTest, RefusesWhatItCannotDo)
         EXPECT_TRUE(run.Err.startsWith(QStringLiteral("nodalia: ") + QString::fromUtf8(c.error)))
             << run.Err.toStdString();
         EXPECT_TRUE(run.Err.endsWith(u'\n'));
-        EXPECT_EQ(QFile::exists(sheet), c.sheetWritten);
-        QFile::remove(sheet);
+        EXPECT_FALSE(QFile::exists(sheet));
     }
 }
 
