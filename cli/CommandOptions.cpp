@@ -19,7 +19,7 @@ const QCommandLineOption CheckOption(QStringLiteral("check"),
                                      QStringLiteral("TABLA.csv"));
 const QCommandLineOption FromOption(QStringLiteral("from"),
                                     QStringLiteral("Con --route, --trace o --check, empieza en el nodo N en vez "
-                                                   "del nodo de inicio del archivo."),
+                                                   "del nodo de empiezo del archivo."),
                                     QStringLiteral("N"));
 const QCommandLineOption ToOption(QStringLiteral("to"),
                                   QStringLiteral("Con --route o --trace, termina en el nodo M en vez del "

@@ -43,7 +43,7 @@ void WriteRoute(const TBoardModel& model, QTextStream& out)
 int WriteTrace(TBoardModel& model, bool latex, QTextStream& out, QTextStream& err)
 {
     if (model.StartNode == NoNode) {
-        TellError(err, QStringLiteral("el grafo no tiene nodo de inicio: no hay búsqueda que mostrar"));
+        TellError(err, QStringLiteral("el grafo no tiene nodo de empiezo: no hay búsqueda que mostrar"));
         return ExitNoRoute;
     }
     const std::vector<TSearchStep> steps = TraceSearch(model.Weights, model.StartNode, model.NodeCount);
