@@ -197,18 +197,27 @@ double NearestDouble(const std::string& digits, std::int64_t exponent)
 
 }  // namespace
 
-std::optional<double> ReadDecimal(std::string_view text)
+std::optional<double> ReadDecimal(std::string_view written)
 {
-    text = TrimBlanks(text);
+    // "−" is a minus wherever a sign may stand; nothing else outside ASCII is
+    // part of a number.
+    written = TrimBlanks(written);
+    constexpr std::string_view Minus = "−";
+    std::string text;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written.substr(i, Minus.size()) == Minus) {
+            text += '-';
+            i += Minus.size() - 1;
+        } else if (static_cast<unsigned char>(written[i]) >= 0x80) {
+            return std::nullopt;
+        } else {
+            text += written[i];
+        }
+    }
     bool negative = false;
-    if (text.starts_with("+")) {
-        text.remove_prefix(1);
-    } else if (text.starts_with("-")) {
-        negative = true;
-        text.remove_prefix(1);
-    } else if (text.starts_with("−")) {
-        negative = true;
-        text.remove_prefix(std::string_view("−").size());
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.erase(0, 1);
     }
 
     std::string digits;  // without leading zeros

@@ -173,6 +173,14 @@ bool TXmlReader::FailAtEnd(std::string_view detail)
     return FailXml(Document.size(), DecodeFault.empty() ? detail : std::string_view(DecodeFault));
 }
 
+bool TXmlReader::FailUnclosed(std::size_t at, std::string_view detail)
+{
+    // Unreadable bytes may hide the end.
+    if (!DecodeFault.empty())
+        return FailAtEnd(DecodeFault);
+    return FailXml(at, detail);
+}
+
 std::size_t TXmlReader::LineAt(std::size_t at)
 {
     const auto newlines = [this](std::size_t from, std::size_t to) {
@@ -238,10 +246,12 @@ bool TXmlReader::ReadReference(std::string& out)
         }
         if (AtEnd())
             return FailAtEnd(EndsEarly);
+        if (digits == 0)
+            return FailXml(at, "tras " + written() + " se esperaban las cifras de un carácter");
         if (Document[Pos] != ';')
             return FailXml(at, "la referencia " + written() + " no acaba en «;»");
         ++Pos;
-        if (digits == 0 || !IsXmlChar(code))
+        if (!IsXmlChar(code))
             return FailXml(at, "la referencia " + written() + " no es la de un carácter que XML admita");
         AppendUtf8(out, code);
         return true;
@@ -339,11 +349,13 @@ bool TXmlReader::ReadDeclaration()
         if (AtEnd())
             return FailAtEnd(EndsEarly);
         const char quote = Document[Pos];
-        const std::size_t end = Document.find(quote, Pos + 1);
         if (quote != '"' && quote != '\'')
             return FailXml(Pos, BadDeclaration);
+        const std::size_t end = Document.find_first_of(std::string{quote, '<'}, Pos + 1);
         if (end == std::string::npos)
             return FailAtEnd(EndsEarly);
+        if (Document[end] == '<')
+            return FailXml(end, BadDeclaration);
         const std::size_t valueAt = Pos + 1;
         const std::string_view value = std::string_view(Document).substr(valueAt, end - valueAt);
         Pos = end + 1;
@@ -527,7 +539,8 @@ bool TXmlReader::ResolveNames()
     if (const auto name = repeated(SortedNames))
         return FailXml(at, "el atributo " + Quoted(*name) + " aparece dos veces");
     if (const auto name = repeated(expanded))
-        return FailXml(at, "el atributo " + Quoted(name->second) + " de " + Quoted(name->first) + " aparece dos veces");
+        return FailXml(at, "el atributo " + Quoted(name->second) + " del espacio de nombres " + Quoted(name->first)
+                                    + " aparece dos veces");
     return true;
 }
 
@@ -559,7 +572,7 @@ bool TXmlReader::ReadComment()
     // "--" may only end a comment.
     const std::size_t dashes = Document.find("--", Pos + 4);
     if (dashes == std::string::npos || dashes + 2 == Document.size())
-        return FailAtEnd(EndsEarly);
+        return FailUnclosed(Pos, "un comentario no se cierra");
     if (Document[dashes + 2] != '>')
         return FailXml(dashes, "un comentario contiene «--»");
     Pos = dashes + 3;
@@ -583,7 +596,7 @@ bool TXmlReader::ReadProcessingInstruction()
         return FailXml(Pos, "tras " + Quoted("<?" + std::string(target)) + " se esperaba un espacio o «?>»");
     const std::size_t end = Document.find("?>", Pos);
     if (end == std::string::npos)
-        return FailAtEnd(EndsEarly);
+        return FailUnclosed(at, "una instrucción de proceso no se cierra");
     Pos = end + 2;
     return true;
 }
@@ -595,7 +608,7 @@ bool TXmlReader::ReadCData()
     const std::size_t start = Pos + std::string_view("<![CDATA[").size();
     const std::size_t end = Document.find("]]>", start);
     if (end == std::string::npos)
-        return FailAtEnd(EndsEarly);
+        return FailUnclosed(Pos, "una sección CDATA no se cierra");
     CharacterData.assign(Document, start, end - start);
     Pos = end + 3;
     Current = TToken::Characters;

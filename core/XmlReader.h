@@ -79,6 +79,8 @@ private:
     bool FailXml(std::size_t at, std::string_view detail);
     // A fault found at the end of the text: the bytes that ended it, else detail.
     bool FailAtEnd(std::string_view detail);
+    // A comment, CDATA section or processing instruction from at that has no end.
+    bool FailUnclosed(std::size_t at, std::string_view detail);
     std::size_t LineAt(std::size_t at);
 
     // Scanning.
