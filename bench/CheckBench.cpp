@@ -3,6 +3,7 @@
 // costliest wrong one, where every row names a wrong node among many equals.
 #include "bench/BenchBoards.h"
 #include "core/StepCheck.h"
+#include "core/TableReader.h"
 #include "core/TraceTable.h"
 
 #include <benchmark/benchmark.h>

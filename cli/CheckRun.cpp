@@ -3,8 +3,9 @@
 
 #include "cli/HeadlessRun.h"
 #include "core/CheckTexts.h"
+#include "core/LabelText.h"
 #include "core/StepCheck.h"
-#include "core/TraceTable.h"
+#include "core/TableReader.h"
 #include "io/GraphFileError.h"
 
 #include <QFile>
@@ -76,7 +77,7 @@ void WriteMistakes(const TTableVerdict& verdict, const std::vector<TWrittenRow>&
                             Utf8(NodeReason(*row.Node)));
         for (const TLabelMistake& m : row.Labels)
             out << QStringLiteral("Paso %1, nodo %2: escrito «%3», correcto %4; %5\n")
-                       .arg(step, QString::number(m.Node), Utf8(m.Written.Text), Utf8(TraceCell(m.Right)),
+                       .arg(step, QString::number(m.Node), Utf8(m.Written.Text), Utf8(LabelText(m.Right)),
                             Utf8(LabelReason(m)));
     }
     for (std::size_t r = verdict.Rows.size(); r < verdict.Steps.size(); ++r)

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CheckTexts.h"
 
+#include "core/LabelText.h"
+
 namespace {
 
 std::string Number(int n) { return std::to_string(n); }
 
 }  // namespace
-
-std::string DistText(std::int32_t dist) { return dist == NoLink ? "∞" : std::to_string(dist); }
 
 std::string NodeReason(const TNodeMistake& m)
 {

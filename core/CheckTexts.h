@@ -12,6 +12,3 @@ std::string NodeReason(const TNodeMistake& mistake);
 
 // The same for a wrong label: "por 3 se llega a 5 con 13 + 14 = 27, menos que 28".
 std::string LabelReason(const TLabelMistake& mistake);
-
-// A distance as the table writes it: the number, or "∞" while unreached.
-std::string DistText(std::int32_t dist);

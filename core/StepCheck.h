@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/StepTrace.h"
-#include "core/TableReader.h"
+#include "core/WrittenLabel.h"
 
 #include <cstddef>
 #include <optional>

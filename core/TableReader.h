@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a labelling table as --trace writes it, or as a spreadsheet or a hand has made it.
+// Reading a file of a labelling table as --trace writes it, or as a spreadsheet or a hand has made it.
 #pragma once
 
-#include "core/disktrat.h"
+#include "core/WrittenLabel.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,39 +14,6 @@
 inline constexpr std::size_t MaxTableBytes = 1 << 20;
 inline constexpr std::size_t MaxTableLineBytes = 8192;
 inline constexpr std::size_t MaxTableRows = 256;
-
-// A label as written: "∞" (or "inf", "oo"), or a distance with the node
-// before it as "d/p", "d (p)" or "d(p)", p a node or "-" (or "–"); a distance alone
-// ("0") has no node before. A "*" may follow.
-struct TWrittenLabel {
-    enum class TForm : std::uint8_t { Blank, Unreadable, Label };
-
-    TForm Form = TForm::Blank;
-    std::int32_t Dist = NoLink;  // NoLink for ∞
-    int Via = NoNode;  // NoNode for "-" or none written
-    bool Starred = false;
-    std::string Text;  // as written, without the blanks around it
-
-    friend bool operator==(const TWrittenLabel&, const TWrittenLabel&) = default;
-};
-
-// text is one cell of UTF-8; "INF" and "Oo" are read like "inf" and "oo".
-TWrittenLabel ReadLabel(std::string_view text);
-
-// A whole number of at most nine digits, blanks around it allowed.
-std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
-
-// One step as written: the node it settles and every node's label after it.
-struct TWrittenRow {
-    std::size_t Line = 0;  // in the file, from 1; 0 when not from a file
-    std::string Step;  // the "paso" cell as written, which names the step
-    std::string NodeText;  // the "nodo" cell as written
-    int Node = NoNode;  // NodeText as a number; NoNode when it is none
-    std::vector<TWrittenLabel> Labels;  // node i's at i - 1; fewer when cells are missing
-
-    // node's label, Blank when the row has no cell for it.
-    const TWrittenLabel& Label(int node) const;
-};
 
 struct TTableError {
     enum class TFault : std::uint8_t {

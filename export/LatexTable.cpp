@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/LatexTable.h"
 
+#include "core/LabelText.h"
+
 #include <QStringList>
 
 namespace {
 
+// The label as students see it, typeset in plain ASCII.
 QString Cell(const TNodeLabel& label)
 {
-    if (label.Dist == NoLink)
-        return QStringLiteral("$\\infty$");
-    const QString via = label.Via == NoNode ? QStringLiteral("--") : QString::number(label.Via);
-    const QString text = QStringLiteral("%1 (%2)").arg(label.Dist).arg(via);
-    return label.Settled ? QStringLiteral("\\textbf{%1 *}").arg(text) : text;
+    const QString text = QString::fromStdString(LabelText(label))
+                             .replace(QStringLiteral("∞"), QStringLiteral("$\\infty$"))
+                             .replace(QStringLiteral("–"), QStringLiteral("--"));
+    return label.Settled ? QStringLiteral("\\textbf{%1}").arg(text) : text;
 }
 
 QString Row(const QStringList& cells) { return cells.join(QStringLiteral(" & ")) + QStringLiteral(" \\\\\n"); }

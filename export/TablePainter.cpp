@@ -2,7 +2,7 @@
 #include "export/TablePainter.h"
 
 #include "board/Fonts.h"
-#include "export/LabelText.h"
+#include "core/LabelText.h"
 #include "export/PaperUnits.h"
 
 #include <QFontMetricsF>
@@ -54,7 +54,8 @@ TLayout Layout(const std::vector<TSearchStep>& steps, int nodeCount)
     for (const TSearchStep& step : steps) {
         for (int n = 1; n <= nodeCount; ++n) {
             const TNodeLabel& label = step.Labels[std::size_t(n)];
-            widest = std::max(widest, (label.Settled ? bold : plain).horizontalAdvance(LabelText(label)));
+            widest = std::max(
+                widest, (label.Settled ? bold : plain).horizontalAdvance(QString::fromStdString(LabelText(label))));
         }
     }
     const QString lastStep = QString::number(std::max<std::size_t>(steps.size(), 1) - 1);
@@ -123,7 +124,8 @@ QRectF PaintLabelTable(QPainter& painter, const QRectF& area, const std::vector<
         Cell(painter, cellAt(row, layout.StepWidth, layout.SettledWidth), QString::number(step.Settled), false);
         for (int node = 1; node <= nodeCount; ++node) {
             const TNodeLabel& label = step.Labels[std::size_t(node)];
-            Cell(painter, cellAt(row, layout.CellLeft(node), layout.CellWidth), LabelText(label), label.Settled);
+            Cell(painter, cellAt(row, layout.CellLeft(node), layout.CellWidth),
+                 QString::fromStdString(LabelText(label)), label.Settled);
         }
     }
     painter.restore();

@@ -2,6 +2,7 @@
 // Feeds bytes to the table reader as a handed-in table, and checks what it
 // reads against the search on a board as wide as the table's first line.
 #include "core/StepCheck.h"
+#include "core/TableReader.h"
 #include "fuzz/BoardChecks.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PracticeWindow.h"
 
-#include "export/LabelText.h"
+#include "core/LabelText.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -38,24 +38,6 @@ public:
         return hint;
     }
 };
-
-// "1 nodo mal elegido", "2 etiquetas": a count with its noun in the right number.
-QString Count(int n, const QString& one, const QString& many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
-// The nodes from the start to end along the nodes before, as last leaves them;
-// empty when end is not reached.
-std::vector<int> RouteTo(const TSearchStep& last, int end)
-{
-    std::vector<int> route;
-    if (last.Labels[end].Dist == NoLink)
-        return route;
-    for (int v = end; v != NoNode && route.size() <= std::size_t(MaxNodes); v = last.Labels[v].Via)
-        route.insert(route.begin(), v);
-    return route;
-}
 
 }  // namespace
 
@@ -114,8 +96,9 @@ void TPracticeWindow::CreateControls()
     Settle = Button(this, "PracticeSettle", QStringLiteral("&Fijar"), QStringLiteral("Fija el nodo escrito (Intro)"));
     Check = Button(this, "PracticeCheck", QStringLiteral("&Comprobar"),
                    QStringLiteral("Comprueba la fila escrita (Intro)"));
-    Show = Button(this, "PracticeShow", QStringLiteral("&Mostrar"),
-                  QStringLiteral("Muestra el paso, tras %1 intentos fallidos").arg(TriesBeforeShowing));
+    Show = Button(
+        this, "PracticeShow", QStringLiteral("&Mostrar"),
+        QStringLiteral("Muestra el paso, tras %1 intentos fallidos").arg(TPracticeSession::TriesBeforeShowing));
 
     Feedback = new QLabel(this);
     Feedback->setObjectName(QStringLiteral("PracticeFeedback"));
@@ -167,8 +150,8 @@ void TPracticeWindow::CreateControls()
 void TPracticeWindow::Restart()
 {
     CloseRowEditors();
-    run.reset();
-    wrongTries = rightFirstTime = stepsShown = nodeMistakes = labelMistakes = 0;
+    const TPracticeMode mode = NextNodeMode->isChecked() ? TPracticeMode::NextNode : TPracticeMode::WholeRow;
+    session.emplace(model.Weights, model.StartNode, model.EndNode, model.NodeCount, mode);
     const int n = model.NodeCount;
     Table->clear();
     Table->setRowCount(0);
@@ -177,55 +160,52 @@ void TPracticeWindow::Restart()
     for (int k = 1; k <= n; ++k)
         columns << QString::number(k);
     Table->setHorizontalHeaderLabels(columns);
-    Feedback->clear();
-    Result->clear();
-    if (model.StartNode != NoNode)
-        run.emplace(model.Weights, model.StartNode, n);
-    ShowProgress();
+    ShowSession();
+    emit MarksChanged();
 }
 
-void TPracticeWindow::ShowProgress()
+void TPracticeWindow::ShowSession()
 {
-    const bool practising = run && !run->Done();
-    const bool byNode = NextNodeMode->isChecked();
+    const int taken = session->StepsTaken();
+    const int rowsTaken = Table->rowCount() - (RowEditors.empty() ? 0 : 1);
+    if (taken > rowsTaken) {
+        CloseRowEditors();
+        for (int step = rowsTaken; step < taken; ++step)
+            AddTakenRow(step);
+        NodeEntry->clear();
+    }
+    Feedback->setText(QString::fromStdString(session->Feedback()));
+    Instruction->setText(QString::fromStdString(session->Instruction()));
+    Result->setText(QString::fromStdString(session->Summary()));
+
+    const bool practising = session->Practising();
+    const bool byNode = session->Mode() == TPracticeMode::NextNode;
     for (QWidget* control : std::initializer_list<QWidget*>{NodeLabel, NodeEntry, Settle})
         control->setVisible(byNode);
     Check->setVisible(!byNode);
     NodeEntry->setEnabled(practising);
     Settle->setEnabled(practising);
     Check->setEnabled(practising);
-    Show->setEnabled(practising && wrongTries >= TriesBeforeShowing);
-    if (!run) {
-        Instruction->setText(QStringLiteral("Elija un nodo de empiezo en el tablero para practicar."));
-    } else if (!practising) {
-        Instruction->setText(QStringLiteral("Búsqueda terminada."));
-        ShowResult();
-    } else if (byNode) {
-        Instruction->setText(QStringLiteral("Paso %1: ¿qué nodo se fija ahora? Haga clic en él en el tablero o "
-                                            "escriba su número.")
-                                 .arg(run->StepsTaken()));
-    } else {
-        Instruction->setText(QStringLiteral("Paso %1: escriba el nodo que se fija y cambie las etiquetas que "
-                                            "bajan, como d\u00A0(p); luego, Comprobar (Intro).")
-                                 .arg(run->StepsTaken()));
+    Show->setEnabled(session->CanShow());
+    if (practising && !byNode && RowEditors.empty())
         OpenRowEditors();
-    }
     // The next answer is typed where the last one was, whatever was clicked.
     if (practising && byNode && isVisible())
         NodeEntry->setFocus();
-    emit MarksChanged();
+    if (taken > rowsTaken)
+        emit MarksChanged();
 }
 
 void TPracticeWindow::AddTakenRow(int step)
 {
-    const TSearchStep& taken = run->Steps()[std::size_t(step)];
+    const TSearchStep& taken = session->TakenStep(step);
     Table->setRowCount(step + 1);
     Table->setVerticalHeaderItem(step, new QTableWidgetItem(QStringLiteral("Paso %1").arg(step)));
     Table->setItem(step, 0, new QTableWidgetItem(QString::number(taken.Settled)));
     QFont settledFont = Table->font();
     settledFont.setBold(true);
     for (int k = 1; k <= model.NodeCount; ++k) {
-        auto* cell = new QTableWidgetItem(LabelText(taken.Labels[k]));
+        auto* cell = new QTableWidgetItem(QString::fromStdString(LabelText(taken.Labels[k])));
         if (taken.Labels[k].Settled)
             cell->setFont(settledFont);
         Table->setItem(step, k, cell);
@@ -235,21 +215,16 @@ void TPracticeWindow::AddTakenRow(int step)
 
 void TPracticeWindow::OpenRowEditors()
 {
-    const int step = run->StepsTaken();
+    const int step = session->StepsTaken();
+    const std::vector<std::string> cells = session->RowToWrite();
     Table->setRowCount(step + 1);
     Table->setVerticalHeaderItem(step, new QTableWidgetItem(QStringLiteral("Paso %1").arg(step)));
     QWidget* previous = Show;
-    for (int column = 0; column <= model.NodeCount; ++column) {
-        auto* editor = new TCellEditor(Table);
+    for (int column = 0; column < int(cells.size()); ++column) {
+        auto* editor = new TCellEditor(QString::fromStdString(cells[std::size_t(column)]), Table);
         editor->setObjectName(QStringLiteral("PracticeCell%1").arg(column));
-        if (column == 0) {
-            editor->setAccessibleName(QStringLiteral("Paso %1: nodo que se fija").arg(step));
-        } else {
-            editor->setAccessibleName(QStringLiteral("Paso %1: etiqueta del nodo %2").arg(step).arg(column));
-            // Each row starts from the one before: only what changes is written.
-            editor->setText(step == 0 ? QStringLiteral("∞")
-                                      : LabelText(run->Steps()[std::size_t(step - 1)].Labels[column]));
-        }
+        editor->setAccessibleName(column == 0 ? QStringLiteral("Paso %1: nodo que se fija").arg(step)
+                                              : QStringLiteral("Paso %1: etiqueta del nodo %2").arg(step).arg(column));
         editor->installEventFilter(this);
         connect(editor, &QLineEdit::returnPressed, this, &TPracticeWindow::CheckRow);
         Table->setCellWidget(step, column, editor);
@@ -272,52 +247,16 @@ void TPracticeWindow::CloseRowEditors()
     RowEditors.clear();
 }
 
-void TPracticeWindow::ShowResult()
-{
-    const TSearchStep& last = run->Steps().back();
-    const int start = run->Start();
-    const int end = model.EndNode;
-    QStringList lines;
-    if (end != NoNode && end != start) {
-        const std::vector<int> route = RouteTo(last, end);
-        QStringList nodes;
-        for (int v : route)
-            nodes << QString::number(v);
-        lines << (route.empty() ? QStringLiteral("Desde %1 no se llega a %2.").arg(start).arg(end)
-                                : QStringLiteral("Ruta de %1 a %2: %3, distancia %4.")
-                                      .arg(start)
-                                      .arg(end)
-                                      .arg(nodes.join(QStringLiteral(" – ")))
-                                      .arg(last.Labels[end].Dist));
-    }
-    QStringList mistakes;
-    if (nodeMistakes > 0)
-        mistakes << Count(nodeMistakes, QStringLiteral("nodo mal elegido"), QStringLiteral("nodos mal elegidos"));
-    if (labelMistakes > 0)
-        mistakes << Count(labelMistakes, QStringLiteral("etiqueta"), QStringLiteral("etiquetas"));
-    QString summary = QStringLiteral("%1 de %2 pasos a la primera; errores: %3")
-                          .arg(rightFirstTime)
-                          .arg(run->StepCount())
-                          .arg(mistakes.isEmpty() ? QStringLiteral("ninguno") : mistakes.join(QStringLiteral(", ")));
-    if (stepsShown > 0)
-        summary += QStringLiteral("; ")
-                   + Count(stepsShown, QStringLiteral("paso mostrado"), QStringLiteral("pasos mostrados"));
-    lines << summary + u'.';
-    Result->setText(lines.join(u'\n'));
-}
-
 std::optional<TStepMarks> TPracticeWindow::Marks() const
 {
-    if (!isVisible() || !run || run->StepsTaken() == 0)
+    const std::optional<TPracticeMarks> marks = isVisible() && session ? session->Marks() : std::nullopt;
+    if (!marks)
         return std::nullopt;
-    TStepMarks marks{run->Steps()[std::size_t(run->StepsTaken() - 1)], {}};
-    if (run->Done() && model.EndNode != NoNode && model.EndNode != run->Start()) {
-        const std::vector<int> route = RouteTo(marks.Step, model.EndNode);
-        marks.Route.Count = std::int32_t(route.size());
-        for (std::size_t i = 0; i < route.size(); ++i)
-            marks.Route.Nodes[i + 1] = std::uint8_t(route[i]);
-    }
-    return marks;
+    TStepMarks shown{marks->Step, {}};
+    shown.Route.Count = std::int32_t(marks->Route.size());
+    for (std::size_t i = 0; i < marks->Route.size(); ++i)
+        shown.Route.Nodes[i + 1] = std::uint8_t(marks->Route[i]);
+    return shown;
 }
 
 void TPracticeWindow::showEvent(QShowEvent* event)

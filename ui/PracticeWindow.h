@@ -4,7 +4,7 @@
 
 #include "board/StepMarks.h"
 #include "core/BoardModel.h"
-#include "core/StepCheck.h"
+#include "core/PracticeSession.h"
 
 #include <QWidget>
 
@@ -17,17 +17,15 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-// Reads the board it is given and checks every answer with the checker; it
-// runs no search of its own. Either the student names the node each step
+// Shows a practice session on the board it is given: the session checks,
+// tells and scores every answer; the window passes the answers on and shows
+// what the session says. Either the student names the node each step
 // settles (by a click on the board or its number), or writes each step's
 // row of the labelling table. Beside the main window, never modal.
 class TPracticeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Wrong answers to a step before "Mostrar" may give it away.
-    static constexpr int TriesBeforeShowing = 2;
-
     explicit TPracticeWindow(const TBoardModel& model, QWidget* parent = nullptr);
 
     // The exercise from the start, on the board as it is now.
@@ -70,28 +68,20 @@ protected:
 
 private:
     void CreateControls();
-    // After a step is taken or shown: the table, the instruction, the
-    // editors and the result.
-    void ShowProgress();
+    // After an answer: the steps taken, the feedback, the instruction, the
+    // editors and the result, as the session has them.
+    void ShowSession();
     void AddTakenRow(int step);
     void OpenRowEditors();
     void CloseRowEditors();
-    void ShowResult();
 
     // Answers (PracticeAnswers.cpp).
-    void AnswerNode(int node);
     void SettleTyped();
     void CheckRow();
     void ShowStep();
-    void TakeStep(int node, bool shown);
-    void Tell(const QString& text);
+    void ShowVerdicts();
 
     const TBoardModel& model;
     QLabel* NodeLabel = nullptr;
-    std::optional<TStudentRun> run;  // none while the board has no start
-    int wrongTries = 0;  // at the step under way
-    int rightFirstTime = 0;
-    int stepsShown = 0;
-    int nodeMistakes = 0;
-    int labelMistakes = 0;
+    std::optional<TPracticeSession> session;  // made by Restart
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/StepTable.h"
 
-#include "export/LabelText.h"
+#include "core/LabelText.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -54,7 +54,7 @@ void FillStepTable(QTableWidget& table, const std::vector<TSearchStep>& steps, i
         rows << QStringLiteral("Paso %1").arg(row);
         table.setItem(row, 0, new QTableWidgetItem(QString::number(step.Settled)));
         for (int n = 1; n <= nodeCount; ++n) {
-            auto* cell = new QTableWidgetItem(LabelText(step.Labels[n]));
+            auto* cell = new QTableWidgetItem(QString::fromStdString(LabelText(step.Labels[n])));
             if (step.Labels[n].Settled)
                 cell->setFont(settledFont);
             table.setItem(row, n, cell);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/StepWindow.h"
 
-#include "export/LabelText.h"
+#include "core/LabelText.h"
 #include "export/LatexTable.h"
 #include "ui/StepPlayer.h"
 #include "ui/StepTable.h"
@@ -213,7 +213,7 @@ QString TStepWindow::TableText() const
     for (std::size_t row = 0; row < steps.size(); ++row) {
         QStringList cells{QString::number(row), QString::number(steps[row].Settled)};
         for (int n = 1; n <= nodeCount; ++n)
-            cells << LabelText(steps[row].Labels[n]);
+            cells << QString::fromStdString(LabelText(steps[row].Labels[n]));
         lines << cells.join(u'\t');
     }
     return lines.join(u'\n') + u'\n';

@@ -5,6 +5,7 @@
 #include "tests/support/TestGraphs.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -124,16 +125,16 @@ TEST_F(CheckProgramTest, TellsEachChangedCell)
         {"a settled node", 2, 1, "2", "Paso 2: escrito «2», correcto 3; 2 ya está fijado"},
         {"an unreached node", 1, 1, "6", "Paso 1: escrito «6», correcto 2; 6 aún no tiene distancia provisional (∞)"},
         {"a label not lowered", 2, 6, "28/1",
-         "Paso 2, nodo 5: escrito «28/1», correcto 27/3; por 3 se llega a 5 con 13 + 14 = 27, menos que 28"},
+         "Paso 2, nodo 5: escrito «28/1», correcto 27 (3); por 3 se llega a 5 con 13 + 14 = 27, menos que 28"},
         {"a label lowered by a longer path", 3, 6, "28 (4)",
-         "Paso 3, nodo 5: escrito «28 (4)», correcto 27/3; d(5) no baja: 25 + 3 = 28 no es menor que 27"},
+         "Paso 3, nodo 5: escrito «28 (4)», correcto 27 (3); d(5) no baja: 25 + 3 = 28 no es menor que 27"},
         {"the wrong node before", 2, 7, "29/2",
-         "Paso 2, nodo 6: escrito «29/2», correcto 29/3; el nodo anterior de 6 es 3"},
+         "Paso 2, nodo 6: escrito «29/2», correcto 29 (3); el nodo anterior de 6 es 3"},
         {"not a label", 4, 3, "diez",
-         "Paso 4, nodo 2: escrito «diez», correcto 10/1*; «diez» no es una etiqueta (d/p, "
+         "Paso 4, nodo 2: escrito «diez», correcto 10 (1) *; «diez» no es una etiqueta (d/p, "
          "d (p) o ∞)"},
         {"marked settled too soon", 1, 4, "13/1*",
-         "Paso 1, nodo 3: escrito «13/1*», correcto 13/1; 3 aún no está fijado"},
+         "Paso 1, nodo 3: escrito «13/1*», correcto 13 (1); 3 aún no está fijado"},
     };
     const TTableGrid right = SplitTable(LessonTrace);
     for (const Case& c : cases) {
@@ -145,6 +146,19 @@ TEST_F(CheckProgramTest, TellsEachChangedCell)
         EXPECT_EQ(run.Out.toStdString(), std::string(c.line) + "\nAciertos: 41 de 42 celdas\n");
         EXPECT_EQ(run.Err, QString());
     }
+}
+
+// A cell of --trace ("12/3*", "0/-*", "∞") as the windows and the checker
+// write it ("12 (3) *", "0 (–) *", "∞").
+QString AsStudentsSeeIt(const std::string& traceCell)
+{
+    static const QRegularExpression label(QStringLiteral("^(\\d+)/(\\d+|-)(\\*?)$"));
+    const QRegularExpressionMatch match = label.match(QString::fromStdString(traceCell));
+    if (!match.hasMatch())
+        return QString::fromStdString(traceCell);
+    const QString via = match.captured(2) == QStringLiteral("-") ? QStringLiteral("–") : match.captured(2);
+    return QStringLiteral("%1 (%2)%3")
+        .arg(match.captured(1), via, match.captured(3).isEmpty() ? QString() : QStringLiteral(" *"));
 }
 
 // Over every row of tables the program itself writes, on boards with and
@@ -167,7 +181,7 @@ TEST_F(CheckProgramTest, FlagsExactlyTheCellChanged)
             const QString told = QStringLiteral("Paso %1, nodo %2: escrito «77/1», correcto %3; ")
                                      .arg(step)
                                      .arg(node)
-                                     .arg(QString::fromStdString(right[1 + step][1 + node]));
+                                     .arg(AsStudentsSeeIt(right[1 + step][1 + node]));
             const QStringList lines = run.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             ASSERT_EQ(lines.size(), 2) << run.Out.toStdString();
             EXPECT_TRUE(lines[0].startsWith(told)) << lines[0].toStdString();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CheckTexts.h"
 #include "core/StepCheck.h"
+#include "core/TableReader.h"
 #include "core/TraceTable.h"
 #include "tests/support/TableGrid.h"
 #include "tests/support/TestBoards.h"

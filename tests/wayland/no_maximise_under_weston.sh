@@ -74,12 +74,22 @@ settled() {
     return 1
 }
 wait_for settled || fail "no window of at least 496x378 settled on the screen (last seen: ${last:-nothing})"
-read -r x y width height boxes _ <<<"$seen"
+read -r x y width height boxes _ tip <<<"$seen"
+[ "$tip" -eq 0 ] || fail "a tooltip showed before the pointer was moved onto the window"
 [ "$boxes" -eq 0 ] || fail "the title bar of the ${width}x${height} window at $x,$y shows $boxes maximise-like button(s)"
 # A window covering the whole screen is no window but a misread background.
 [ "$width" -lt 1024 ] || fail "the whole screen was taken for the window: $seen"
 
-xdotool mousemove $((x + width - 15)) $((y + 15)) click 1
+# A press is lost when Weston has not yet told the program that the pointer
+# entered its window; the close button's "Cerrar" tip shows that it has.
+xdotool mousemove $((x + width - 15)) $((y + 15))
+hovering() {
+    local now
+    now=$("$probe" "$background" -platform xcb 2>>"$work/probe.log") || return 1
+    [ "${now##* }" = 1 ]
+}
+wait_for hovering || fail "the close button showed no tip with the pointer on it"
+xdotool click 1
 app_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for app_gone || fail "the title bar's close button did not close the program"
 status=0
