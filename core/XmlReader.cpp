@@ -211,6 +211,12 @@ std::string_view TXmlReader::ReadName()
 {
     const std::size_t start = Pos;
     while (!AtEnd()) {
+        const char ascii = Document[Pos];
+        if ((ascii >= 'a' && ascii <= 'z') || (ascii >= 'A' && ascii <= 'Z') || ascii == '_'
+            || (Pos > start && ((ascii >= '0' && ascii <= '9') || ascii == '-' || ascii == '.' || ascii == ':'))) {
+            ++Pos;
+            continue;
+        }
         const TUtf8Char c = ReadUtf8(Document, Pos);
         if (!(Pos == start ? IsNameStart(c.Code) : IsNameChar(c.Code)))
             break;
@@ -627,6 +633,7 @@ bool TXmlReader::ReadText()
         }
         return true;
     }
+    const std::string_view run = std::string_view(Document).substr(0, end);
     CharacterData.clear();
     while (Pos < end) {
         if (Document[Pos] == '&') {
@@ -636,7 +643,7 @@ bool TXmlReader::ReadText()
         }
         if (Document.compare(Pos, 3, "]]>") == 0)
             return FailXml(Pos, "el texto contiene «]]>», que solo cierra una sección CDATA");
-        const std::size_t stop = std::min(Document.find_first_of("&]", Pos + 1), end);
+        const std::size_t stop = std::min(run.find_first_of("&]", Pos + 1), end);
         CharacterData.append(Document, Pos, stop - Pos);
         Pos = stop;
     }

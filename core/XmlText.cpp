@@ -203,11 +203,15 @@ TXmlText DecodeXml(std::string_view bytes, TXmlEncoding encoding)
     bool afterReturn = false;
     for (std::size_t i = 0; i < bytes.size();) {
         const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-        // Most of a graph file is ASCII text, taken here byte by byte.
+        // Most of a graph file is printable ASCII, taken here a run at a time.
         if (encoding == TEncoding::Utf8 && byte >= 0x20 && byte < 0x80) {
-            text += char(byte);
+            std::size_t end = i + 1;
+            while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x20
+                   && static_cast<unsigned char>(bytes[end]) < 0x80)
+                ++end;
+            text.append(bytes, i, end - i);
             afterReturn = false;
-            ++i;
+            i = end;
             continue;
         }
         const TUtf8Char next = NextChar(bytes, i, encoding);
