@@ -13,16 +13,23 @@
 
 namespace {
 
+// The fullest board saved to file; false, and state told, when it cannot be.
+bool SaveCompleteBoard(QTemporaryFile& file, benchmark::State& state)
+{
+    if (!file.open() || !WriteGraphML(CompleteBoard(), file)) {
+        state.SkipWithError("no temporary file");
+        return false;
+    }
+    file.close();
+    return true;
+}
+
 // Reading alone: the file from disk into a story, as the desktop does.
 void BM_ReadCompleteGraphFile(benchmark::State& state)
 {
     QTemporaryFile file;
-    if (!file.open()) {
-        state.SkipWithError("no temporary file");
+    if (!SaveCompleteBoard(file, state))
         return;
-    }
-    WriteGraphML(CompleteBoard(), file);
-    file.close();
     for (auto _ : state) {
         TGraphFileError error;
         benchmark::DoNotOptimize(ReadGraphFile(file.fileName(), error));
@@ -52,12 +59,8 @@ BENCHMARK(BM_WriteCompleteGraphML)->Unit(benchmark::kMicrosecond);
 void BM_OpenCompleteGraphFile(benchmark::State& state)
 {
     QTemporaryFile file;
-    if (!file.open()) {
-        state.SkipWithError("no temporary file");
+    if (!SaveCompleteBoard(file, state))
         return;
-    }
-    WriteGraphML(CompleteBoard(), file);
-    file.close();
     for (auto _ : state) {
         TGraphFileError error;
         const auto story = ReadGraphFile(file.fileName(), error);

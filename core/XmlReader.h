@@ -52,6 +52,9 @@ public:
     const std::string& Fault() const { return Reason; }
 
 private:
+    static constexpr std::string_view NotXml = "el archivo no es XML válido: ";
+    static constexpr std::string_view EndsEarly = "el archivo acaba antes de tiempo";
+
     enum class TPart : std::uint8_t { Prolog, Root, Epilog };
 
     struct TAttribute {
