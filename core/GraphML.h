@@ -29,6 +29,10 @@ struct TGraphFault {
     std::string Reason;  // Spanish, UTF-8, starting in lower case, without a final stop
 };
 
+// How a fault is told: "«fileName», línea 6: reason", or "«fileName»: reason"
+// when it has no line. fileName is the name as the user gave it.
+std::string GraphFaultText(std::string_view fileName, const TGraphFault& fault);
+
 // The story of the board a GraphML document describes: its nodes (numbered
 // from 1 in document order whatever their ids) and links drawn in document
 // order, an edge from its source (a pair given again keeps the later weight;

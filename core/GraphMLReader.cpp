@@ -200,6 +200,14 @@ bool TGraphMLParser::ReadGeometry(std::optional<TCentre>& geometry)
     return true;
 }
 
+std::string GraphFaultText(std::string_view fileName, const TGraphFault& fault)
+{
+    std::string text = "«" + std::string(fileName) + "»";
+    if (fault.Line != 0)
+        text += ", línea " + std::to_string(fault.Line);
+    return text + ": " + fault.Reason;
+}
+
 std::optional<TBoardStory> ReadGraphML(std::string_view bytes, TGraphFault& fault)
 {
     if (bytes.size() > MaxGraphFileBytes) {

@@ -61,7 +61,6 @@ private:
         std::string_view Name;  // qualified, as written
         std::size_t At = 0;  // where its name starts
         std::string Value;
-        std::size_t Namespace = 0;  // binding index + 1, or 0 when unprefixed
     };
 
     // A prefix in force and its namespace ("" prefix: the default namespace).
@@ -96,7 +95,8 @@ private:
     bool ReadReference(std::string& out);
     bool ReadAttributeValue(TAttribute& attribute);
 
-    // The parts of a document.
+    // The parts of a document: here in XmlReader.cpp, the tags in
+    // XmlTags.cpp, the XML declaration in XmlDeclaration.cpp.
     bool ReadDeclaration();
     bool ReadMarkup();
     bool ReadStartTag();

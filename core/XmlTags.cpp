@@ -206,16 +206,16 @@ bool TXmlReader::ResolveNames()
 
     std::vector<std::pair<std::string_view, std::string_view>> expanded;
     for (std::size_t i = 0; i < AttributeCount; ++i) {
-        TAttribute& attribute = Attributes[i];
+        const TAttribute& attribute = Attributes[i];
         if (!IsQualifiedXmlName(attribute.Name))
             return FailXml(attribute.At, "el nombre " + Quoted(attribute.Name) + " no es válido");
         const std::string_view attributePrefix = XmlPrefixOf(attribute.Name);
         if (attributePrefix.empty() || attributePrefix == "xmlns")
             continue;
-        attribute.Namespace = Resolve(attributePrefix);
-        if (attribute.Namespace == 0)
+        const std::size_t binding = Resolve(attributePrefix);
+        if (binding == 0)
             return FailXml(attribute.At, "el prefijo " + Quoted(attributePrefix) + " no está declarado");
-        expanded.emplace_back(Bindings[attribute.Namespace - 1].Uri, XmlLocalPartOf(attribute.Name));
+        expanded.emplace_back(Bindings[binding - 1].Uri, XmlLocalPartOf(attribute.Name));
     }
 
     // Sorted, a repeated name stands next to itself.
