@@ -2,6 +2,7 @@
 // Program entry: the command line, then either a run without a window or the
 // application object, Spanish for Qt's own texts, and the main window.
 #include "board/ResourceImage.h"
+#include "cli/ExitStatus.h"
 #include "cli/HeadlessRun.h"
 #include "cli/NoDisplay.h"
 #include "cli/QtTexts.h"

@@ -3,6 +3,7 @@
 // recomposing the board, on the fullest board there can be.
 #include "bench/BenchBoards.h"
 #include "board/BoardRecomposer.h"
+#include "core/GraphML.h"
 #include "io/GraphMLReader.h"
 #include "io/GraphMLWriter.h"
 
@@ -12,15 +13,54 @@
 
 namespace {
 
+// The fullest board saved to file; false, and state told, when it cannot be.
+bool SaveCompleteBoard(QTemporaryFile& file, benchmark::State& state)
+{
+    if (!file.open() || !WriteGraphML(CompleteBoard(), file)) {
+        state.SkipWithError("no temporary file");
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+// Reading alone: the file from disk into a story, as the desktop does.
+void BM_ReadCompleteGraphFile(benchmark::State& state)
+{
+    QTemporaryFile file;
+    if (!SaveCompleteBoard(file, state))
+        return;
+    for (auto _ : state) {
+        TGraphFileError error;
+        benchmark::DoNotOptimize(ReadGraphFile(file.fileName(), error));
+    }
+}
+BENCHMARK(BM_ReadCompleteGraphFile)->Unit(benchmark::kMicrosecond);
+
+// The bytes into a story, as the web edition does.
+void BM_ReadCompleteGraphML(benchmark::State& state)
+{
+    const std::string document = WriteGraphML(CompleteBoard());
+    for (auto _ : state) {
+        TGraphFault fault;
+        benchmark::DoNotOptimize(ReadGraphML(document, fault));
+    }
+}
+BENCHMARK(BM_ReadCompleteGraphML)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteCompleteGraphML(benchmark::State& state)
+{
+    const TBoardModel board = CompleteBoard();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteGraphML(board));
+}
+BENCHMARK(BM_WriteCompleteGraphML)->Unit(benchmark::kMicrosecond);
+
 void BM_OpenCompleteGraphFile(benchmark::State& state)
 {
     QTemporaryFile file;
-    if (!file.open()) {
-        state.SkipWithError("no temporary file");
+    if (!SaveCompleteBoard(file, state))
         return;
-    }
-    WriteGraphML(CompleteBoard(), file);
-    file.close();
     for (auto _ : state) {
         TGraphFileError error;
         const auto story = ReadGraphFile(file.fileName(), error);

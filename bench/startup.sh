@@ -4,13 +4,15 @@
 # launch until the main window is mapped, and the peak memory (max RSS) of
 # each, over RUNS launches of each program in turn. One bare window is empty;
 # the other shows one word, which costs it the font set-up that any window with
-# text pays. Not a test.
-#   bench/startup.sh [RUNS]      (default 15; build/ is built first)
+# text pays. Further builds of the program, named after RUNS, are measured in
+# the same interleaving, to compare two ways of building it. Not a test.
+#   bench/startup.sh [RUNS [PROGRAM...]]      (default 15; build/ is built first)
 set -euo pipefail
 NODALIA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$NODALIA_ROOT/scripts/deps.sh"
 source "$NODALIA_ROOT/scripts/virtual_display.sh"
 runs=${1:-15}
+others=("${@:2}")
 build=$NODALIA_ROOT/build
 
 nodalia_install_packages "${NODALIA_RUN_PACKAGES[@]}" "${NODALIA_TEST_PACKAGES[@]}"
@@ -61,11 +63,15 @@ measure() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 programs=(nodalia bare text)
+for i in "${!others[@]}"; do
+    programs+=("other$i")
+done
 launch() {
     case $1 in
     nodalia) measure "$build/nodalia" ;;
     bare) measure "$build/bench/bare_window" ;;
     text) measure "$build/bench/bare_window" --text ;;
+    other*) measure "${others[${1#other}]}" ;;
     esac
 }
 
@@ -89,9 +95,15 @@ echo "Start-up to the mapped window under Xvfb, median of $runs launches each:"
 echo "  nodalia                $(ms nodalia) ms   (runs: $(runs_of nodalia))"
 echo "  bare window            $(ms bare) ms   (runs: $(runs_of bare))"
 echo "  bare window with text  $(ms text) ms   (runs: $(runs_of text))"
+for i in "${!others[@]}"; do
+    echo "  ${others[$i]}  $(ms "other$i") ms   (runs: $(runs_of "other$i"))"
+done
 awk -v a="$(ms nodalia)" -v b="$(ms bare)" -v t="$(ms text)" 'BEGIN {
     printf "  ratio nodalia/bare            %.2f\n  ratio nodalia/bare with text  %.2f\n", a / b, a / t }'
 echo "Peak memory (max RSS), median:"
 echo "  nodalia                $(mib nodalia) MiB"
 echo "  bare window            $(mib bare) MiB"
 echo "  bare window with text  $(mib text) MiB"
+for i in "${!others[@]}"; do
+    echo "  ${others[$i]}  $(mib "other$i") MiB"
+done

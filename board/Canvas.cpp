@@ -2,6 +2,7 @@
 #include "board/Canvas.h"
 
 #include "board/Fonts.h"
+#include "core/BoardGeometry.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -98,33 +99,19 @@ QRect TCanvas::LineTo(QPoint p)
 
 void TCanvas::RasterLine(QPoint from, QPoint to)
 {
-    // Bresenham from the start, stopping before the end point, so that lines
-    // joined end to start never paint a pixel twice.
+    // Stopping before the end point, so that lines joined end to start never
+    // paint a pixel twice.
     QImage& image = target->Image();
     assert(image.depth() == 32);
     const QRect bounds = image.rect();
     uchar* const bits = image.bits();  // detached once, not per pixel
     const qsizetype rowBytes = image.bytesPerLine();
-    const int dx = std::abs(to.x() - from.x());
-    const int dy = -std::abs(to.y() - from.y());
-    const int stepX = from.x() < to.x() ? 1 : -1;
-    const int stepY = from.y() < to.y() ? 1 : -1;
-    int error = dx + dy;
-    for (QPoint at = from; at != to;) {
-        if (bounds.contains(at)) {
-            auto* pixel = reinterpret_cast<QRgb*>(bits + at.y() * rowBytes) + at.x();
+    ForEachLinePixel({from.x(), from.y()}, {to.x(), to.y()}, [&](TPoint at) {
+        if (bounds.contains(at.X, at.Y)) {
+            auto* pixel = reinterpret_cast<QRgb*>(bits + at.Y * rowBytes) + at.X;
             *pixel = PenPixel(PenMode, PenColor, *pixel);
         }
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            at.rx() += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            at.ry() += stepY;
-        }
-    }
+    });
 }
 
 QRect TCanvas::Draw(QPoint at, const TBitmap& picture)

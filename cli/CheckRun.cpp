@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CheckRun.h"
 
-#include "cli/HeadlessRun.h"
+#include "cli/ExitStatus.h"
 #include "core/CheckTexts.h"
 #include "core/LabelText.h"
 #include "core/StepCheck.h"
@@ -93,7 +93,7 @@ void WriteMistakes(const TTableVerdict& verdict, const std::vector<TWrittenRow>&
 int CheckTableFile(const TBoardModel& model, const QString& file, QTextStream& out, QTextStream& err)
 {
     if (model.StartNode == NoNode)
-        return ReportFault(err, QStringLiteral("el grafo no tiene nodo de inicio: no hay búsqueda que corregir"));
+        return ReportFault(err, QStringLiteral("el grafo no tiene nodo de empiezo: no hay búsqueda que corregir"));
     const std::optional<QByteArray> bytes = ReadBytes(file, err);
     if (!bytes)
         return ExitFault;

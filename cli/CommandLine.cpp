@@ -1,52 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "cli/CommandOptions.h"
+
 #include <QCommandLineParser>
 
-namespace {
+#include <algorithm>
+#include <vector>
 
-const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                    QStringLiteral("Muestra esta ayuda y termina."));
-const QCommandLineOption VersionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                       QStringLiteral("Muestra la versión y termina."));
-const QCommandLineOption RouteOption(QStringLiteral("route"),
-                                     QStringLiteral("Escribe la ruta más corta del grafo, nodo a nodo, y su "
-                                                    "distancia, sin abrir la ventana."));
-const QCommandLineOption TraceOption(QStringLiteral("trace"),
-                                     QStringLiteral("Escribe la tabla de la búsqueda de la ruta, paso a paso, "
-                                                    "en CSV, sin abrir la ventana."));
-const QCommandLineOption CheckOption(QStringLiteral("check"),
-                                     QStringLiteral("Corrige una tabla de la búsqueda escrita a mano o en una hoja "
-                                                    "de cálculo (CSV): dice cada error y cuenta los aciertos."),
-                                     QStringLiteral("TABLA.csv"));
-const QCommandLineOption FromOption(QStringLiteral("from"),
-                                    QStringLiteral("Con --route, --trace o --check, empieza en el nodo N en vez "
-                                                   "del nodo de inicio del archivo."),
-                                    QStringLiteral("N"));
-const QCommandLineOption ToOption(QStringLiteral("to"),
-                                  QStringLiteral("Con --route o --trace, termina en el nodo M en vez del "
-                                                 "nodo de fin del archivo."),
-                                  QStringLiteral("M"));
-const QCommandLineOption PictureOption(QStringLiteral("picture"),
-                                       QStringLiteral("Guarda el dibujo del tablero, sin abrir la ventana, en el "
-                                                      "formato de su extensión: .png, .svg o .pdf, y BMP de 24 bits "
-                                                      "para cualquier otra; con --route, con la ruta pintada."),
-                                       QStringLiteral("IMAGEN"));
-const QCommandLineOption TikzOption(QStringLiteral("tikz"),
-                                    QStringLiteral("Guarda el tablero como documento LaTeX con un dibujo TikZ, sin "
-                                                   "abrir la ventana; con --route, con la ruta resaltada."),
-                                    QStringLiteral("ARCHIVO.tex"));
-const QCommandLineOption LatexOption(QStringLiteral("latex"),
-                                     QStringLiteral("Con --trace, escribe la tabla como tabular de LaTeX en vez de "
-                                                    "CSV."));
+namespace {
 
 void AddOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Dibuja un grafo con pesos y busca la ruta más corta."));
-    parser.addOptions({HelpOption, VersionOption, RouteOption, TraceOption, CheckOption, FromOption, ToOption,
-                       PictureOption, TikzOption, LatexOption});
-    AddExerciseOptions(parser);
-    AddSheetOptions(parser);
+    for (const QCommandLineOption* option : AllOptions())
+        parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
                                  QStringLiteral("El grafo, en GraphML. Sin --route, --trace, --check, --picture "
                                                 "ni --tikz se abre en la ventana; con --exercise, se escribe; "
@@ -56,11 +24,73 @@ void AddOptions(QCommandLineParser& parser)
 
 bool TakesValue(const QString& name)
 {
-    for (const QCommandLineOption* option : {&CheckOption, &FromOption, &ToOption, &PictureOption, &TikzOption}) {
-        if (option->names().contains(name))
-            return true;
+    const auto options = AllOptions();
+    return std::any_of(options.begin(), options.end(), [&name](const QCommandLineOption* option) {
+        return option->names().contains(name) && !option->valueName().isEmpty();
+    });
+}
+
+// Which options combine: each option, the options it never comes with, and
+// the options one of which it needs.
+struct TCombination {
+    const QCommandLineOption* Option;
+    std::vector<const QCommandLineOption*> NotWith;
+    std::vector<const QCommandLineOption*> OnlyWith;
+};
+
+const std::vector<TCombination>& Combinations()
+{
+    // A sheet, an exercise, a table and grading one are runs of their own.
+    static const std::vector<TCombination> combinations{
+        {&SheetOption,
+         {&ExerciseOption, &RouteOption, &TraceOption, &CheckOption, &PictureOption, &TikzOption, &LatexOption,
+          &FromOption, &ToOption},
+         {}},
+        {&ExerciseOption,
+         {&RouteOption, &TraceOption, &CheckOption, &PictureOption, &TikzOption, &LatexOption, &FromOption, &ToOption},
+         {}},
+        {&TraceOption, {&RouteOption, &PictureOption, &TikzOption}, {}},
+        // Grading follows the search from the start to its end.
+        {&CheckOption, {&RouteOption, &TraceOption, &PictureOption, &TikzOption, &ToOption}, {}},
+        {&LatexOption, {}, {&TraceOption}},
+        {&FromOption, {}, {&RouteOption, &TraceOption, &CheckOption}},
+        {&ToOption, {}, {&RouteOption, &TraceOption}},
+        {&SeedOption, {}, {&ExerciseOption, &SheetOption}},
+        {&LevelOption, {}, {&ExerciseOption, &SheetOption}},
+        {&NodesOption, {}, {&ExerciseOption, &SheetOption}},
+        {&CountOption, {}, {&SheetOption}},
+        {&SolutionsOption, {}, {&SheetOption}},
+    };
+    return combinations;
+}
+
+// "--route", "--route o --trace", "--route, --trace o --check".
+QString Alternatives(const std::vector<const QCommandLineOption*>& options)
+{
+    QString listed = LongName(*options.front());
+    for (std::size_t i = 1; i < options.size(); ++i)
+        listed += (i + 1 == options.size() ? QStringLiteral(" o ") : QStringLiteral(", ")) + LongName(*options[i]);
+    return listed;
+}
+
+// The first option given that does not combine with the rest, every "no se
+// combina" told before any "solo vale con"; empty when all combine.
+QString CombinationFault(const QCommandLineParser& parser)
+{
+    for (const TCombination& c : Combinations()) {
+        if (!parser.isSet(*c.Option))
+            continue;
+        for (const QCommandLineOption* other : c.NotWith) {
+            if (parser.isSet(*other))
+                return QStringLiteral("%1 no se combina con %2").arg(LongName(*c.Option), LongName(*other));
+        }
     }
-    return IsExerciseValueOption(name) || IsSheetOption(name);
+    for (const TCombination& c : Combinations()) {
+        const auto given = [&parser](const QCommandLineOption* other) { return parser.isSet(*other); };
+        if (parser.isSet(*c.Option) && !c.OnlyWith.empty() && std::none_of(c.OnlyWith.begin(), c.OnlyWith.end(), given))
+            return QStringLiteral("%1 solo vale con %2").arg(LongName(*c.Option), Alternatives(c.OnlyWith));
+    }
+    return {};
 }
 
 // The parser drops the dashes; a name of more than one letter always had two.
@@ -98,17 +128,12 @@ std::optional<int> NodeNumber(const QCommandLineParser& parser, const QCommandLi
         return NoNode;
     const QString name = LongName(option);
     const QString value = parser.value(option);
-    const bool from = &option == &FromOption;
     bool isNumber = false;
     const int n = value.toInt(&isNumber);
     if (value.isEmpty())
         error = MissingValue(name);
     else if (!isNumber || n < 1)
         error = QStringLiteral("%1 %2 no es un número de nodo (1, 2, 3…)").arg(name, value);
-    else if (!parser.isSet(RouteOption) && !parser.isSet(TraceOption) && !(from && parser.isSet(CheckOption)))
-        error = (from ? QStringLiteral("%1 solo vale con --route, --trace o --check")
-                      : QStringLiteral("%1 solo vale con --route o --trace"))
-                    .arg(name);
     else
         return n;
     return std::nullopt;
@@ -118,13 +143,6 @@ std::optional<int> NodeNumber(const QCommandLineParser& parser, const QCommandLi
 std::optional<TCommandRequest> ExerciseRun(const QCommandLineParser& parser, const TExerciseRequest& exercise,
                                            QString& error)
 {
-    for (const QCommandLineOption* other :
-         {&RouteOption, &TraceOption, &PictureOption, &TikzOption, &LatexOption, &FromOption, &ToOption}) {
-        if (parser.isSet(*other)) {
-            error = QStringLiteral("--exercise no se combina con %1").arg(LongName(*other));
-            return std::nullopt;
-        }
-    }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         error = QStringLiteral("falta el archivo donde escribir el ejercicio");
@@ -144,17 +162,6 @@ std::optional<TCommandRequest> ExerciseRun(const QCommandLineParser& parser, con
 // So is a sheet, written to the files its options name.
 std::optional<TCommandRequest> SheetRun(const QCommandLineParser& parser, const TSheetCommand& sheet, QString& error)
 {
-    if (ExerciseAsked(parser)) {
-        error = QStringLiteral("--sheet no se combina con --exercise");
-        return std::nullopt;
-    }
-    for (const QCommandLineOption* other : {&RouteOption, &TraceOption, &CheckOption, &PictureOption, &TikzOption,
-                                            &LatexOption, &FromOption, &ToOption}) {
-        if (parser.isSet(*other)) {
-            error = QStringLiteral("--sheet no se combina con %1").arg(LongName(*other));
-            return std::nullopt;
-        }
-    }
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty()) {
         error = QStringLiteral("sobra «%1»: la hoja se escribe en el archivo de --sheet").arg(files.constFirst());
@@ -167,10 +174,6 @@ std::optional<TCommandRequest> SheetRun(const QCommandLineParser& parser, const 
 }
 
 }  // namespace
-
-QString LongName(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().constLast(); }
-
-QString MissingValue(const QString& option) { return QStringLiteral("falta el valor de %1").arg(option); }
 
 std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QString& error)
 {
@@ -191,8 +194,11 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
         return request;
     }
 
+    error = CombinationFault(parser);
+    if (!error.isEmpty())
+        return std::nullopt;
     std::optional<TExerciseRequest> exercise;
-    if (!ReadExerciseOptions(parser, SheetAsked(parser), exercise, error))
+    if (!ReadExerciseOptions(parser, exercise, error))
         return std::nullopt;
     std::optional<TSheetCommand> sheet;
     if (!ReadSheetOptions(parser, exercise, sheet, error))
@@ -201,25 +207,6 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
         return SheetRun(parser, *sheet, error);
     if (exercise)
         return ExerciseRun(parser, *exercise, error);
-
-    // The table is a run of its own: it has no route listing or picture to go with.
-    for (const QCommandLineOption* other : {&RouteOption, &PictureOption, &TikzOption}) {
-        if (parser.isSet(TraceOption) && parser.isSet(*other)) {
-            error = QStringLiteral("--trace no se combina con %1").arg(LongName(*other));
-            return std::nullopt;
-        }
-    }
-    // So is grading one, which follows the search from the start to its end.
-    for (const QCommandLineOption* other : {&RouteOption, &TraceOption, &PictureOption, &TikzOption, &ToOption}) {
-        if (parser.isSet(CheckOption) && parser.isSet(*other)) {
-            error = QStringLiteral("--check no se combina con %1").arg(LongName(*other));
-            return std::nullopt;
-        }
-    }
-    if (parser.isSet(LatexOption) && !parser.isSet(TraceOption)) {
-        error = QStringLiteral("--latex solo vale con --trace");
-        return std::nullopt;
-    }
 
     const std::optional<int> from = NodeNumber(parser, FromOption, error);
     if (!from)

@@ -6,7 +6,6 @@
 #include "cli/SheetCommand.h"
 #include "core/disktrat.h"
 
-#include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
 
@@ -40,8 +39,3 @@ std::optional<TCommandRequest> ParseCommandLine(const QStringList& arguments, QS
 
 // What --help prints.
 QString CommandLineHelp();
-
-// "--name" for an option, by its long name.
-QString LongName(const QCommandLineOption& option);
-// The fault of an option, named as typed, given without its value.
-QString MissingValue(const QString& option);

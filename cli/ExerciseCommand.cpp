@@ -1,39 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ExerciseCommand.h"
 
-#include "cli/CommandLine.h"
-#include "cli/HeadlessRun.h"
+#include "cli/CommandOptions.h"
+#include "cli/ExitStatus.h"
 #include "io/GraphMLWriter.h"
 
 #include <QRegularExpression>
 
 #include <limits>
-
-namespace {
-
-const QCommandLineOption ExerciseOption(QStringLiteral("exercise"),
-                                        QStringLiteral("Escribe en ARCHIVO un ejercicio nuevo, con su inicio y su "
-                                                       "fin, sin abrir la ventana, y muestra su semilla."));
-const QCommandLineOption SeedOption(QStringLiteral("seed"),
-                                    QStringLiteral("Con --exercise, la semilla (con --sheet, la del primer ejercicio, "
-                                                   "y cada uno la siguiente): la misma semilla, la misma dificultad y "
-                                                   "los mismos nodos dan siempre el mismo tablero. Sin ella se elige una "
-                                                   "al azar."),
-                                    QStringLiteral("S"));
-const QCommandLineOption
-    LevelOption(QStringLiteral("level"),
-                QStringLiteral("Con --exercise o --sheet, la dificultad: facil (5 nodos, pesos de 1 a "
-                               "9), media (7 nodos, de 1 a 20) o dificil (9 nodos, de 1 a 30). Sin "
-                               "ella, facil."),
-                QStringLiteral("DIFICULTAD"));
-const QCommandLineOption
-    NodesOption(QStringLiteral("nodes"),
-                QStringLiteral("Con --exercise o --sheet, cuántos nodos, de 3 a 30 (media desde 4, "
-                               "dificil desde 5); con más nodos que los de su dificultad, los pesos de "
-                               "facil y media llegan más arriba."),
-                QStringLiteral("N"));
-
-}  // namespace
 
 std::optional<std::uint64_t> WholeNumber(const QString& text)
 {
@@ -45,38 +19,17 @@ std::optional<std::uint64_t> WholeNumber(const QString& text)
     return n;
 }
 
-void AddExerciseOptions(QCommandLineParser& parser)
-{
-    parser.addOptions({ExerciseOption, SeedOption, LevelOption, NodesOption});
-}
-
-bool IsExerciseValueOption(const QString& option)
-{
-    return SeedOption.names().contains(option) || LevelOption.names().contains(option)
-           || NodesOption.names().contains(option);
-}
-
-bool ExerciseAsked(const QCommandLineParser& parser) { return parser.isSet(ExerciseOption); }
-
-bool ReadExerciseOptions(const QCommandLineParser& parser, bool sheet, std::optional<TExerciseRequest>& exercise,
-                         QString& error)
+bool ReadExerciseOptions(const QCommandLineParser& parser, std::optional<TExerciseRequest>& exercise, QString& error)
 {
     exercise.reset();
-    const bool asked = parser.isSet(ExerciseOption) || sheet;
-    for (const QCommandLineOption* option : {&SeedOption, &LevelOption, &NodesOption}) {
-        if (!parser.isSet(*option))
-            continue;
-        if (!asked)
-            error = QStringLiteral("%1 solo vale con --exercise o --sheet").arg(LongName(*option));
-        else if (parser.value(*option).isEmpty())
-            error = MissingValue(LongName(*option));
-        else
-            continue;
-        return false;
-    }
-    if (!asked)
+    if (!parser.isSet(ExerciseOption) && !parser.isSet(SheetOption))
         return true;
-
+    for (const QCommandLineOption* option : {&SeedOption, &LevelOption, &NodesOption}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
+            error = MissingValue(LongName(*option));
+            return false;
+        }
+    }
     TExerciseRequest request;
     if (parser.isSet(SeedOption)) {
         request.Seed = WholeNumber(parser.value(SeedOption));

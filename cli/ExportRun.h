@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 // Writes what request asks for (Picture in the format of its extension, Tikz)
-// from the board in model, with model.Route shown when routeFound. Gives
-// ExitDone, or ExitFault once err has been told why.
+// from the board in model, with model.Route shown when routeFound: both
+// files, or on a failure neither. Gives ExitDone, or ExitFault once err has
+// been told why.
 int WriteBoardFiles(const TCommandRequest& request, const TBoardModel& model, bool routeFound, QTextStream& err);

@@ -2,6 +2,7 @@
 #include "cli/HeadlessRun.h"
 
 #include "cli/CheckRun.h"
+#include "cli/ExitStatus.h"
 #include "cli/ExportRun.h"
 #include "cli/QtTexts.h"
 #include "core/RouteListing.h"
@@ -37,14 +38,12 @@ void WriteRoute(const TBoardModel& model, QTextStream& out)
     out << listing << "\nDistancia: " << model.Route.Cost << '\n';
 }
 
-void Tell(QTextStream& err, const QString& text) { err << "nodalia: " << text << '\n'; }
-
 // The table of the search from the start, as CSV or as LaTeX, and whether it
 // reaches the end.
 int WriteTrace(TBoardModel& model, bool latex, QTextStream& out, QTextStream& err)
 {
     if (model.StartNode == NoNode) {
-        Tell(err, QStringLiteral("el grafo no tiene nodo de inicio: no hay búsqueda que mostrar"));
+        TellError(err, QStringLiteral("el grafo no tiene nodo de empiezo: no hay búsqueda que mostrar"));
         return ExitNoRoute;
     }
     const std::vector<TSearchStep> steps = TraceSearch(model.Weights, model.StartNode, model.NodeCount);
@@ -57,12 +56,6 @@ int WriteTrace(TBoardModel& model, bool latex, QTextStream& out, QTextStream& er
 }
 
 }  // namespace
-
-int ReportFault(QTextStream& err, const QString& text)
-{
-    Tell(err, text);
-    return ExitFault;
-}
 
 int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& err)
 {

@@ -6,14 +6,6 @@
 
 #include <QTextStream>
 
-inline constexpr int ExitDone = 0;
-inline constexpr int ExitNoRoute = 1;  // --route or --trace found the ends not connected
-inline constexpr int ExitWrong = 1;  // --check found the table wrong or incomplete
-inline constexpr int ExitFault = 2;  // a bad command line, file or picture
-
-// Writes "nodalia: text" as a line to err and gives ExitFault.
-int ReportFault(QTextStream& err, const QString& text);
-
 // Does what request asks (any mode but the window) and gives the exit status.
 // Answers go to out, faults to err. A picture or a sheet needs a QGuiApplication.
 int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& err);

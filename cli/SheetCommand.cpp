@@ -1,58 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/SheetCommand.h"
 
-#include "cli/CommandLine.h"
-#include "cli/HeadlessRun.h"
+#include "cli/CommandOptions.h"
+#include "cli/ExitStatus.h"
 #include "export/ExerciseSheet.h"
 
 #include <cassert>
-
-namespace {
-
-const QCommandLineOption SheetOption(QStringLiteral("sheet"),
-                                     QStringLiteral("Escribe en HOJA.pdf una hoja de ejercicios nuevos, uno por "
-                                                    "página, con la tabla de etiquetas por llenar, sin abrir la "
-                                                    "ventana, y muestra su primera semilla."),
-                                     QStringLiteral("HOJA.pdf"));
-const QCommandLineOption
-    CountOption(QStringLiteral("count"),
-                QStringLiteral("Con --sheet, cuántos ejercicios, de 1 a %1. Sin él, 1.").arg(MaxSheetExercises),
-                QStringLiteral("K"));
-const QCommandLineOption SolutionsOption(QStringLiteral("solutions"),
-                                         QStringLiteral("Con --sheet, escribe también las soluciones: las mismas "
-                                                        "páginas con la tabla llena, la ruta y su distancia."),
-                                         QStringLiteral("SOLUCIONES.pdf"));
-
-}  // namespace
-
-void AddSheetOptions(QCommandLineParser& parser) { parser.addOptions({SheetOption, CountOption, SolutionsOption}); }
-
-bool IsSheetOption(const QString& option)
-{
-    return SheetOption.names().contains(option) || CountOption.names().contains(option)
-           || SolutionsOption.names().contains(option);
-}
-
-bool SheetAsked(const QCommandLineParser& parser) { return parser.isSet(SheetOption); }
 
 bool ReadSheetOptions(const QCommandLineParser& parser, const std::optional<TExerciseRequest>& exercise,
                       std::optional<TSheetCommand>& sheet, QString& error)
 {
     sheet.reset();
-    for (const QCommandLineOption* option : {&SheetOption, &CountOption, &SolutionsOption}) {
-        if (!parser.isSet(*option))
-            continue;
-        if (!parser.isSet(SheetOption))
-            error = QStringLiteral("%1 solo vale con --sheet").arg(LongName(*option));
-        else if (parser.value(*option).isEmpty())
-            error = MissingValue(LongName(*option));
-        else
-            continue;
-        return false;
-    }
     if (!parser.isSet(SheetOption))
         return true;
-
+    for (const QCommandLineOption* option : {&SheetOption, &CountOption, &SolutionsOption}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
+            error = MissingValue(LongName(*option));
+            return false;
+        }
+    }
     TSheetCommand request;
     assert(exercise);
     request.Exercise = *exercise;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line's --sheet: its options, and the run that writes a sheet of exercises and its solutions.
+// The command line's --sheet: what it asks for, and the run that writes a sheet of exercises and its solutions.
 #pragma once
 
 #include "cli/ExerciseCommand.h"
@@ -20,17 +20,9 @@ struct TSheetCommand {
     friend bool operator==(const TSheetCommand&, const TSheetCommand&) = default;
 };
 
-// --sheet, --count and --solutions.
-void AddSheetOptions(QCommandLineParser& parser);
-// Whether option (its name without dashes) is one of them; all take a value.
-bool IsSheetOption(const QString& option);
-// Whether --sheet was given.
-bool SheetAsked(const QCommandLineParser& parser);
-
 // The sheet the parsed arguments ask for into sheet, nullopt without --sheet,
 // its exercises as exercise says, which ReadExerciseOptions gives whenever
-// --sheet is there. False, and error set, when a value is no good or --count
-// or --solutions comes without --sheet.
+// --sheet is there. False, and error set, when a value is no good.
 bool ReadSheetOptions(const QCommandLineParser& parser, const std::optional<TExerciseRequest>& exercise,
                       std::optional<TSheetCommand>& sheet, QString& error);
 

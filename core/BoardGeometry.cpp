@@ -31,6 +31,29 @@ int Digits(std::int32_t n)
     return digits;
 }
 
+bool Inside(TPoint p, const TBox& box)
+{
+    return box.Left <= p.X && p.X < box.Right && box.Top <= p.Y && p.Y < box.Bottom;
+}
+
+// Where a pixel would touch a digit of a weight text in box: the digits' rows,
+// and a pixel around them.
+TBox InkReach(const TBox& box)
+{
+    return {box.Left - 1, box.Top + WeightInkTop - 1, box.Right + 1, box.Top + WeightInkBottom + 1};
+}
+
+// How many pixels of the line from a to b outside cover lie in reach.
+int PixelsIn(TPoint a, TPoint b, const TBox& reach, const TBox& cover)
+{
+    if (std::max(a.X, b.X) < reach.Left || std::min(a.X, b.X) >= reach.Right || std::max(a.Y, b.Y) < reach.Top
+        || std::min(a.Y, b.Y) >= reach.Bottom)
+        return 0;
+    int count = 0;
+    ForEachLinePixel(a, b, [&](TPoint p) { count += Inside(p, reach) && !Inside(p, cover) ? 1 : 0; });
+    return count;
+}
+
 }  // namespace
 
 bool Overlap(const TBox& a, const TBox& b)
@@ -82,9 +105,7 @@ bool SegmentMeetsBox(TPoint a, TPoint b, const TBox& box)
     if (std::max(a.X, b.X) < box.Left || std::min(a.X, b.X) >= box.Right || std::max(a.Y, b.Y) < box.Top
         || std::min(a.Y, b.Y) >= box.Bottom)
         return false;
-    const auto inside
-        = [&](TPoint p) { return box.Left <= p.X && p.X < box.Right && box.Top <= p.Y && p.Y < box.Bottom; };
-    if (inside(a) || inside(b))
+    if (Inside(a, box) || Inside(b, box))
         return true;
     // Otherwise it crosses an edge of the box's outline, which runs along the
     // outer pixels' centres.
@@ -96,6 +117,24 @@ bool SegmentMeetsBox(TPoint a, TPoint b, const TBox& box)
     }
     return false;
 }
+
+bool LineClearOfOwnWeight(TPoint a, TPoint b, std::int32_t maxWeight)
+{
+    assert(maxWeight >= 0);
+    const TBox widest = WeightBox(a, b, maxWeight);
+    // Each width a weight may have: as many digits, less what the font may
+    // take back between them, is surely covered.
+    for (int digits = 1; digits <= Digits(maxWeight); ++digits) {
+        const int right = widest.Left + digits * WeightDigitWidth;
+        const TBox text{widest.Left, widest.Top, right, widest.Bottom};
+        const TBox covered{widest.Left, widest.Top, right - (digits - 1), widest.Bottom};
+        if (PixelsIn(a, b, InkReach(text), covered) > OwnLineContact)
+            return false;
+    }
+    return true;
+}
+
+bool LineClearOfWeight(TPoint a, TPoint b, const TBox& box) { return PixelsIn(a, b, InkReach(box), {}) == 0; }
 
 bool PassesWithin(TPoint a, TPoint b, TPoint p, int reach)
 {

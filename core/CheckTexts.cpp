@@ -14,9 +14,13 @@ std::string NodeReason(const TNodeMistake& m)
     const std::string node = Number(m.Written);
     switch (m.Rule) {
     case TNodeRule::NotANode:
-        return m.Written == NoNode ? "no es un número de nodo" : node + " no es un nodo del grafo";
+        return node + " no es un nodo del grafo";
+    case TNodeRule::NoneWritten:
+        return "falta el nodo que se fija";
+    case TNodeRule::NotANumber:
+        return "«" + m.WrittenText + "» no es un número de nodo";
     case TNodeRule::NotTheStart:
-        return "la búsqueda empieza fijando el nodo de inicio, " + Number(m.Right);
+        return "la búsqueda empieza fijando el nodo de empiezo, " + Number(m.Right);
     case TNodeRule::AlreadySettled:
         return node + " ya está fijado";
     case TNodeRule::Unreached:
@@ -42,7 +46,7 @@ std::string LabelReason(const TLabelMistake& m)
         return m.Written.Text.empty() ? "falta la etiqueta"
                                       : "«" + m.Written.Text + "» no es una etiqueta (d/p, d (p) o ∞)";
     case TLabelRule::StartLabel:
-        return "el nodo de inicio empieza con distancia " + DistText(m.Right.Dist) + " y sin nodo anterior";
+        return "el nodo de empiezo tiene distancia " + DistText(m.Right.Dist) + " y ningún nodo anterior";
     case TLabelRule::Lowered:
         return "por " + u + " se llega a " + node + " con " + sum() + ", menos que " + before;
     case TLabelRule::WrongVia:

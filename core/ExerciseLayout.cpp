@@ -103,7 +103,8 @@ std::vector<TLinkEnds> ReadableLinks(const std::vector<TPoint>& centres, std::in
             const auto [c, d] = links[i];
             const bool sharesEnd = c == a || c == b || d == a || d == b;
             if (Overlap(box, weightBoxes[i]) || (!sharesEnd && SegmentsMeet(at(a), at(b), at(c), at(d)))
-                || SegmentMeetsBox(at(a), at(b), Grown(weightBoxes[i])) || SegmentMeetsBox(at(c), at(d), Grown(box)))
+                || SegmentMeetsBox(at(a), at(b), Grown(weightBoxes[i])) || SegmentMeetsBox(at(c), at(d), Grown(box))
+                || !LineClearOfWeight(at(a), at(b), weightBoxes[i]) || !LineClearOfWeight(at(c), at(d), box))
                 return false;
         }
         return true;
@@ -119,7 +120,7 @@ std::vector<TLinkEnds> ReadableLinks(const std::vector<TPoint>& centres, std::in
     for (const TPair& pair : pairs) {
         const auto [a, b] = pair.Ends;
         const TBox box = WeightBox(at(a), at(b), maxWeight);
-        if (amongLinks(a, b, box) && clearOfNodes(a, b, box)) {
+        if (LineClearOfOwnWeight(at(a), at(b), maxWeight) && amongLinks(a, b, box) && clearOfNodes(a, b, box)) {
             links.emplace_back(a, b);
             weightBoxes.push_back(box);
         }

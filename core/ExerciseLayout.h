@@ -29,5 +29,7 @@ struct TLayout {
 // nodeCount nodes, spread out, and links that join them all, where no two
 // links meet but at a shared end, and the weight of each, whatever it is up
 // to maxWeight, covers no ball and no other weight and is crossed by no other
-// link (kept a pixel clear of it); nullopt when the draws gave no such links.
+// link (kept a pixel clear of it); no line, its own included, touches the
+// digits of a weight as the board draws them. nullopt when the draws gave no
+// such links.
 std::optional<TLayout> ProposeLayout(TSeededRandom& random, int nodeCount, std::int32_t maxWeight);

@@ -26,6 +26,15 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
     return joined;
 }
 
+// "7", "7 y 9", "2, 7 y 9".
+std::string Listed(const std::vector<int>& nodes)
+{
+    std::string listed;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        listed += (i == 0 ? "" : i + 1 == nodes.size() ? " y " : ", ") + Number(nodes[i]);
+    return listed;
+}
+
 }  // namespace
 
 TPracticeSession::TPracticeSession(const TWeightMatrix& weights, int start, int end, int nodeCount, TPracticeMode mode)
@@ -202,6 +211,16 @@ std::string TPracticeSession::Summary() const
                                       : "Ruta de " + start + " a " + Number(end) + ": " + Joined(nodes, " – ")
                                             + ", distancia " + DistText(last.Labels[std::size_t(end)].Dist) + '.');
     }
+
+    std::vector<int> unreached;
+    for (int k = 1; k <= nodeCount; ++k) {
+        if (last.Labels[std::size_t(k)].Dist == NoLink)
+            unreached.push_back(k);
+    }
+    if (unreached.size() == 1)
+        lines.push_back("Nodo que no se alcanza desde " + start + ": " + Listed(unreached) + '.');
+    else if (!unreached.empty())
+        lines.push_back("Nodos que no se alcanzan desde " + start + ": " + Listed(unreached) + '.');
 
     std::vector<std::string> mistakes;
     if (score.NodeMistakes > 0)

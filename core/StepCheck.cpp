@@ -116,11 +116,22 @@ std::optional<TNodeMistake> TStudentRun::CheckNode(int node) const
     return mistake;
 }
 
+std::optional<TNodeMistake> TStudentRun::CheckNodeCell(const TWrittenRow& row) const
+{
+    std::optional<TNodeMistake> mistake = CheckNode(row.Node);
+    if (mistake && mistake->Rule == TNodeRule::NotANode && !ReadWholeNumber(row.NodeText)) {
+        mistake->Written = NoNode;
+        mistake->Rule = Trimmed(row.NodeText).empty() ? TNodeRule::NoneWritten : TNodeRule::NotANumber;
+        mistake->WrittenText = Trimmed(row.NodeText);
+    }
+    return mistake;
+}
+
 TRowVerdict TStudentRun::CheckRowAs(const TWrittenRow& row, int settles) const
 {
     const std::size_t step = choices.size();
     TRowVerdict verdict;
-    verdict.Node = CheckNode(row.Node);
+    verdict.Node = CheckNodeCell(row);
     verdict.Right = verdict.Node ? 0 : 1;
     const TSearchStep next = NextSettling(settles);
     const int u = next.Settled;

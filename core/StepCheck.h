@@ -8,11 +8,14 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 // Why the node a step settles is wrong.
 enum class TNodeRule : std::uint8_t {
-    NotANode,  // no node of the board has that number
+    NotANode,  // no node of the board has that number (0 included)
+    NoneWritten,  // the node's cell is blank
+    NotANumber,  // the node's cell holds something else than a number
     NotTheStart,  // the first step settles the start
     AlreadySettled,  // an earlier step settled it
     Unreached,  // its distance is still ∞
@@ -21,10 +24,11 @@ enum class TNodeRule : std::uint8_t {
 
 struct TNodeMistake {
     TNodeRule Rule = TNodeRule::NotANode;
-    int Written = NoNode;  // NoNode when no number was written
+    int Written = NoNode;  // the number written; NoNode when none was
     int Right = NoNode;  // the start, or the lowest-numbered of the nearest
     std::int32_t WrittenDist = NoLink;  // Written's distance before the step
     std::int32_t RightDist = NoLink;  // Right's: the least
+    std::string WrittenText{};  // with NotANumber, what was written instead
 
     friend bool operator==(const TNodeMistake&, const TNodeMistake&) = default;
 };
@@ -86,6 +90,8 @@ public:
     std::vector<int> Nearest() const;
     // What is wrong with settling node in the next step, if anything.
     std::optional<TNodeMistake> CheckNode(int node) const;
+    // The same for the node cell of row, which may hold no number at all.
+    std::optional<TNodeMistake> CheckNodeCell(const TWrittenRow& row) const;
     // row as the next step: its node, and its labels against the step that
     // settles settles, one of Nearest().
     TRowVerdict CheckRowAs(const TWrittenRow& row, int settles) const;

@@ -56,14 +56,6 @@ std::optional<QByteArray> PdfBytes(const TBoardDrawing& drawing)
     return buffer.data();
 }
 
-std::optional<QString> SaveDrawn(const QString& fileName, const std::optional<QByteArray>& drawn,
-                                 const QString& failure)
-{
-    if (!drawn)
-        return failure;
-    return SaveBytes(fileName, *drawn);
-}
-
 }  // namespace
 
 TPictureFormat PictureFormatOf(const QString& fileName)
@@ -80,19 +72,34 @@ TPictureFormat PictureFormatOf(const QString& fileName)
 
 QByteArray BoardSvg(const TBoardDrawing& drawing) { return SvgBytes(drawing).value_or(QByteArray()); }
 
-std::optional<QString> SaveBoardAs(const QString& fileName, const QImage& picture, const TBoardDrawing& drawing)
+std::optional<TFileWrite> BoardPictureWrite(const QString& fileName, const QImage& picture,
+                                            const TBoardDrawing& drawing, QString& failure)
 {
     switch (PictureFormatOf(fileName)) {
     case TPictureFormat::Png:
-        return SaveBoardPicture(picture, fileName, "png");
+        return PictureWrite(fileName, picture, "png");
     case TPictureFormat::Svg:
-        return SaveDrawn(fileName, SvgBytes(drawing),
-                         QStringLiteral("no se pudo dibujar el SVG: falta el módulo %1 de Nodalia, o está dañado")
-                             .arg(SvgModuleName()));
+        if (const std::optional<QByteArray> svg = SvgBytes(drawing))
+            return BytesWrite(fileName, *svg);
+        failure = QStringLiteral("no se pudo dibujar el SVG: falta el módulo %1 de Nodalia, o está dañado")
+                      .arg(SvgModuleName());
+        return std::nullopt;
     case TPictureFormat::Pdf:
-        return SaveDrawn(fileName, PdfBytes(drawing), QStringLiteral("no se pudo dibujar el PDF"));
+        if (const std::optional<QByteArray> pdf = PdfBytes(drawing))
+            return BytesWrite(fileName, *pdf);
+        failure = QStringLiteral("no se pudo dibujar el PDF");
+        return std::nullopt;
     case TPictureFormat::Bmp:
         break;
     }
-    return SaveBoardPicture(picture, fileName);
+    return PictureWrite(fileName, picture);
+}
+
+std::optional<QString> SaveBoardAs(const QString& fileName, const QImage& picture, const TBoardDrawing& drawing)
+{
+    QString failure;
+    const std::optional<TFileWrite> file = BoardPictureWrite(fileName, picture, drawing, failure);
+    if (!file)
+        return failure;
+    return SaveWhole(file->FileName, file->Write);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "export/BoardDrawing.h"
+#include "io/SaveWhole.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -22,7 +23,12 @@ TPictureFormat PictureFormatOf(const QString& fileName);
 // Empty when it could not be drawn.
 QByteArray BoardSvg(const TBoardDrawing& drawing);
 
-// Saves the board in the format of fileName's extension: picture's pixels as
-// BMP or PNG, or drawing painted as SVG or as a one-page PDF of the board's
-// size, through SaveWhole. Returns the reason of a failure.
+// The board in the format of fileName's extension, as a file to write:
+// picture's pixels as BMP or PNG, or drawing painted as SVG or as a one-page
+// PDF of the board's size, drawn now. nullopt, and failure set, when it could
+// not be drawn.
+std::optional<TFileWrite> BoardPictureWrite(const QString& fileName, const QImage& picture,
+                                            const TBoardDrawing& drawing, QString& failure);
+
+// The same, saved through SaveWhole. Returns the reason of a failure.
 std::optional<QString> SaveBoardAs(const QString& fileName, const QImage& picture, const TBoardDrawing& drawing);

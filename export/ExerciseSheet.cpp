@@ -6,8 +6,6 @@
 #include "export/SheetPages.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -67,16 +65,6 @@ std::optional<QByteArray> SheetPdf(const std::vector<TSheetExercise>& exercises,
     return buffer.data();
 }
 
-// Two names of one file: the same path, or links to the same file.
-bool SameFile(const QString& a, const QString& b)
-{
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
-        return true;
-    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
-}
-
 }  // namespace
 
 std::optional<TSheetPdfs> ExerciseSheetPdfs(const TSheetRequest& request, bool withSolutions, QString& failure)
@@ -111,11 +99,13 @@ std::optional<QString> SaveExerciseSheet(const TSheetRequest& request, const QSt
     const std::optional<TSheetPdfs> pdfs = ExerciseSheetPdfs(request, !solutionsFile.isEmpty(), failure);
     if (!pdfs)
         return failure;
-    if (const auto saveFailure = SaveBytes(sheetFile, pdfs->Sheet))
-        return QStringLiteral("no se pudo guardar la hoja en «%1»: %2").arg(sheetFile, *saveFailure);
-    if (!solutionsFile.isEmpty()) {
-        if (const auto saveFailure = SaveBytes(solutionsFile, pdfs->Solutions))
-            return QStringLiteral("no se pudieron guardar las soluciones en «%1»: %2").arg(solutionsFile, *saveFailure);
-    }
-    return std::nullopt;
+    std::vector<TFileWrite> files{BytesWrite(sheetFile, pdfs->Sheet)};
+    if (!solutionsFile.isEmpty())
+        files.push_back(BytesWrite(solutionsFile, pdfs->Solutions));
+    const std::optional<TWriteFailure> failed = SaveAllWhole(files);
+    if (!failed)
+        return std::nullopt;
+    return (failed->FileName == sheetFile ? QStringLiteral("no se pudo guardar la hoja en «%1»: %2")
+                                          : QStringLiteral("no se pudieron guardar las soluciones en «%1»: %2"))
+        .arg(failed->FileName, failed->Reason);
 }

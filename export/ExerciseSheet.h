@@ -36,7 +36,8 @@ struct TSheetPdfs {
 std::optional<TSheetPdfs> ExerciseSheetPdfs(const TSheetRequest& request, bool withSolutions, QString& failure);
 
 // Writes the sheet to sheetFile and, unless solutionsFile is empty, its
-// solutions to solutionsFile, each whole through SaveBytes; both are drawn
-// before either is written. Returns the reason of a failure, in Spanish.
+// solutions to solutionsFile, together through SaveAllWhole: both are drawn
+// and written whole before either takes its file's place, and on a failure
+// neither file changes. Returns the reason of a failure, in Spanish.
 std::optional<QString> SaveExerciseSheet(const TSheetRequest& request, const QString& sheetFile,
                                          const QString& solutionsFile);

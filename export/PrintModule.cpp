@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The system's print dialog, with a preview, behind one plain function, built
-// as a module of its own that the program loads when it first prints (see
-// Printing.h).
-#include "export/PrintJob.h"
+// The system's print dialog, with a preview, as a module of its own, which the
+// program loads when it first prints (see Printing.h).
+#include "export/PrintModule.h"
 
 #include <QLayout>
 #include <QPainter>
@@ -10,6 +9,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
+#include <QtPlugin>
 
 #include <algorithm>
 
@@ -33,19 +33,28 @@ void SizeToShowTheWholeToolbar(QPrintPreviewDialog& preview)
     preview.resize(width, height);
 }
 
+class TPrintDialog : public QObject, public TPrintModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID NodaliaPrintModuleIid)
+    Q_INTERFACES(TPrintModule)
+
+public:
+    void PrintWithPreview(QWidget* parent, const TPrintJob& job) const override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(job.Title);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QPrintPreviewDialog preview(&printer, parent);
+        preview.setObjectName(QStringLiteral("PrintPreview"));
+        SizeToShowTheWholeToolbar(preview);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&job](QPrinter* target) {
+            QPainter painter(target);
+            job.Paint(painter, *target);
+        });
+        preview.exec();
+    }
+};
+
 }  // namespace
 
-extern "C" Q_DECL_EXPORT void NodaliaPrintWithPreview(QWidget* parent, const TPrintJob* job)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(job->Title);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName(QStringLiteral("PrintPreview"));
-    SizeToShowTheWholeToolbar(preview);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [job](QPrinter* target) {
-        QPainter painter(target);
-        job->Paint(painter, *target);
-    });
-    preview.exec();
-}
+#include "PrintModule.moc"

@@ -1,33 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes to the GraphML reader; a graph it accepts must make a sound board.
+#include "core/GraphML.h"
 #include "fuzz/BoardChecks.h"
-#include "io/GraphMLReader.h"
-#include "io/GraphMLWriter.h"
 #include "tests/support/StoryDrawing.h"
-
-#include <QBuffer>
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-std::optional<TBoardStory> Read(QByteArray bytes, TGraphFileError& error)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadGraphML(buffer, QStringLiteral("fuzz.graphml"), error);
-}
-
-}  // namespace
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TGraphFileError error;
+    TGraphFault fault;
     const std::optional<TBoardStory> story
-        = Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), error);
+        = ReadGraphML(std::string_view(reinterpret_cast<const char*>(data), size), fault);
     if (!story) {
-        Require(!error.Reason.isEmpty());
+        // A reason in words, and a line unless the file is too big.
+        Require(!fault.Reason.empty());
+        Require(fault.Line > 0 || size > MaxGraphFileBytes);
         return 0;
     }
     // Every step the reader tells is one the model takes.
@@ -42,11 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRoute(board, board.StartNode, board.EndNode);
 
     // What the program writes of it reads back as the same graph, drawn alike.
-    QByteArray written;
-    QBuffer out(&written);
-    out.open(QIODevice::WriteOnly);
-    WriteGraphML(board, out);
-    const std::optional<TBoardStory> again = Read(written, error);
+    const std::optional<TBoardStory> again = ReadGraphML(WriteGraphML(board), fault);
     Require(again.has_value());
     TBoardModel reread;
     reread.Replay(*again);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/GraphFileError.h"
 
+#include "core/GraphML.h"
+
 QString TGraphFileError::Text() const
 {
-    // One arg() call for all, so a name holding "%2" stays as it is.
-    if (Line == 0)
-        return QStringLiteral("«%1»: %2").arg(File, Reason);
-    return QStringLiteral("«%1», línea %2: %3").arg(File, QString::number(Line), Reason);
+    const TGraphFault fault{std::size_t(Line), Reason.toStdString()};
+    return QString::fromStdString(GraphFaultText(File.toStdString(), fault));
 }

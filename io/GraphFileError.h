@@ -9,6 +9,6 @@ struct TGraphFileError {
     qint64 Line = 0;  // 0 when the fault has no line (the file cannot be opened)
     QString Reason;  // Spanish, starting in lower case, without a final stop
 
-    // «File», línea Line: Reason; without the line when Line is 0.
+    // «File», línea Line: Reason; without the line when Line is 0 (GraphFaultText).
     QString Text() const;
 };

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -87,15 +88,45 @@ QString SaveFailureReason(const QString& fileName, int error)
 
 std::optional<QString> SaveWhole(const QString& fileName, const std::function<bool(QIODevice&)>& write)
 {
-    QSaveFile file(fileName);
-    errno = 0;
-    if (file.open(QIODevice::WriteOnly)) {
-        // Qt's commit does not see a failure to write out its own buffer,
-        // so the flush comes first; whatever fails, the temporary file goes
-        // with the object.
-        if (write(file) && file.flush() && file.commit())
-            return std::nullopt;
-        return SaveFailureReason(fileName, errno);
+    const std::optional<TWriteFailure> failure = SaveAllWhole({{fileName, write}});
+    return failure ? std::optional(failure->Reason) : std::nullopt;
+}
+
+std::optional<TWriteFailure> SaveAllWhole(const std::vector<TFileWrite>& files)
+{
+    // Whatever fails, every temporary file goes with its object.
+    std::vector<std::unique_ptr<QSaveFile>> saves;
+    const auto failure = [](const QString& fileName) {
+        return TWriteFailure{fileName, SaveFailureReason(fileName, errno)};
+    };
+    for (const TFileWrite& file : files) {
+        auto& save = saves.emplace_back(std::make_unique<QSaveFile>(file.FileName));
+        errno = 0;
+        if (!save->open(QIODevice::WriteOnly))
+            return failure(file.FileName);
     }
-    return SaveFailureReason(fileName, errno);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        QSaveFile& save = *saves[i];
+        errno = 0;
+        // Qt's commit does not see a failure to write out its own buffer, so
+        // the flush comes first; the data reaches the disk before any file
+        // takes its place, so that the renames are all that is left to do.
+        if (!files[i].Write(save) || !save.flush() || ::fsync(save.handle()) != 0)
+            return failure(files[i].FileName);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        errno = 0;
+        if (!saves[i]->commit())
+            return failure(files[i].FileName);
+    }
+    return std::nullopt;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
+        return true;
+    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
 }

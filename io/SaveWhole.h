@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing a file whole or not at all, and why it could not be written, in Spanish.
+// Writing files whole or not at all, and why one could not be written, in Spanish.
 #pragma once
 
 #include <QIODevice>
@@ -7,11 +7,32 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Calls write with a temporary file beside fileName, which takes fileName's
 // place only once write returned true and everything reached the disk; on any
 // failure an existing file stays as it was. Returns the reason of a failure.
 std::optional<QString> SaveWhole(const QString& fileName, const std::function<bool(QIODevice&)>& write);
+
+// One of the files a command writes together.
+struct TFileWrite {
+    QString FileName;
+    std::function<bool(QIODevice&)> Write;  // false when it could not write everything
+};
+
+struct TWriteFailure {
+    QString FileName;
+    QString Reason;  // as SaveFailureReason gives it
+};
+
+// SaveWhole for several files at once: every temporary file is opened, then
+// written and sent to the disk, and only once all of them are complete do they
+// take their files' places, one after the other. A failure up to then leaves
+// every existing file as it was. Returns the first file that failed, and why.
+std::optional<TWriteFailure> SaveAllWhole(const std::vector<TFileWrite>& files);
+
+// Whether a and b name one file: the same path, or links to the same file.
+bool SameFile(const QString& a, const QString& b);
 
 // Why fileName could not be written, in Spanish, lower case, without a final
 // stop. error is the errno the failing call left, 0 when unknown. The path is

@@ -4,6 +4,7 @@
 // font's real text boxes and the ball picture's real size, and the steps of
 // the one route search.
 #include "board/BoardImages.h"
+#include "board/BoardPainter.h"
 #include "board/Fonts.h"
 #include "core/Exercise.h"
 #include "core/StepTrace.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <set>
 #include <string>
 
 namespace {
@@ -178,6 +180,68 @@ protected:
         return faults;
     }
 
+    // Each weight's digits as drawn on the board: painted as the program paints
+    // the story, but each link's line in a colour of its own, so that every
+    // pixel next to a digit tells which line it belongs to. A line may touch
+    // the digits of its own weight at one pixel, where it leaves the text,
+    // and never another link's; no line is drawn over a digit.
+    std::string WeightFaults(const TBoardModel& board) const
+    {
+        const auto lineColour = [](std::size_t link) { return qRgb(255, 0, int(link)); };
+        TBitmap picture(BoardSize, BoardSize);
+        TCanvas canvas(picture);
+        const TBitmap ball = LoadBallBitmap();
+        TBoardModel drawn;
+        TBoardPainter painter(drawn, tlConnect, canvas, ball, ball);
+        std::vector<TLinkEnds> links;
+        for (const TStoryStep& step : board.Story) {
+            drawn.Apply(step);
+            if (step.Kind == TStoryStep::TKind::PlaceNode) {
+                painter.StampNode(drawn.NodeCount, ball);
+            } else if (step.Kind == TStoryStep::TKind::SetLink) {
+                canvas.PenColor = lineColour(links.size());
+                links.emplace_back(step.A, step.B);
+                painter.PaintLink(step.A, step.B);
+                painter.PaintWeight(step.A, step.B);
+            }
+        }
+        const QImage& image = picture.Image();
+
+        std::string faults;
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            const auto [a, b] = links[i];
+            const std::string name = std::to_string(a) + "-" + std::to_string(b);
+            const QRect box = WeightRect(drawn, a, b);
+            // The digits alone, as they come out on an empty board.
+            TBitmap alone(BoardSize, BoardSize);
+            TCanvas(alone).TextOut(box.topLeft(), QString::number(drawn.Weights[a][b]));
+            std::set<std::pair<int, int>> ownContacts;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (alone.Image().pixel(x, y) != qRgb(0, 0, 0))
+                        continue;
+                    if (image.pixel(x, y) != qRgb(0, 0, 0))
+                        faults += "a line over a digit of the weight of " + name + "\n";
+                    for (int ny = y - 1; ny <= y + 1; ++ny) {
+                        for (int nx = x - 1; nx <= x + 1; ++nx) {
+                            const QRgb near = image.valid(nx, ny) ? image.pixel(nx, ny) : qRgb(255, 255, 255);
+                            if (qRed(near) != 255 || qGreen(near) != 0)
+                                continue;
+                            if (std::size_t(qBlue(near)) == i)
+                                ownContacts.emplace(nx, ny);
+                            else
+                                faults += "another link touches the weight of " + name + "\n";
+                        }
+                    }
+                }
+            }
+            if (ownContacts.size() > 1)
+                faults += "link " + name + " runs along its weight, " + std::to_string(ownContacts.size())
+                          + " pixels next to its digits\n";
+        }
+        return faults;
+    }
+
     // What the search from the start does, from its step trace.
     static std::string SearchFaults(const TBoardModel& board, TExerciseLevel level)
     {
@@ -264,6 +328,7 @@ protected:
             EXPECT_LE(board.Weights[a][b], ExerciseMaxWeight(level, nodes));
         }
         EXPECT_EQ(DrawingFaults(board), "");
+        EXPECT_EQ(WeightFaults(board), "");
         EXPECT_EQ(SearchFaults(board, level), "");
     }
 };

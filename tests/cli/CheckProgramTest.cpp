@@ -272,7 +272,7 @@ TEST_F(CheckProgramTest, RefusesWhatItCannotRead)
          {QStringLiteral("wide.csv», línea 8: la fila tiene 7 etiquetas y el grafo solo 6 nodos")}},
         {"a graph with no start",
          {QStringLiteral("--check"), Write("t.csv", LessonTrace), noStart},
-         {QStringLiteral("nodalia: el grafo no tiene nodo de inicio: no hay búsqueda que corregir")}},
+         {QStringLiteral("nodalia: el grafo no tiene nodo de empiezo: no hay búsqueda que corregir")}},
         {"a start off the graph",
          {QStringLiteral("--check"), Write("t.csv", LessonTrace), QStringLiteral("--from=7"), lesson},
          {QStringLiteral("nodalia: --from 7 no es un nodo")}},

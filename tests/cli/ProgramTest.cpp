@@ -181,7 +181,7 @@ TEST_F(ProgramTest, TraceOfAGraphWithNoStartIsEmpty)
     const TProgramRun run = Run({QStringLiteral("--trace"), empty});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, QString());
-    EXPECT_EQ(run.Err.toStdString(), "nodalia: el grafo no tiene nodo de inicio: no hay búsqueda que mostrar\n");
+    EXPECT_EQ(run.Err.toStdString(), "nodalia: el grafo no tiene nodo de empiezo: no hay búsqueda que mostrar\n");
 }
 
 TEST_F(ProgramTest, RefusesWhatItCannotDo)

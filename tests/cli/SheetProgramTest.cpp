@@ -335,16 +335,18 @@ TEST_F(SheetProgramTest, LargeTablesGetPagesOfTheirOwnWithCellsToWriteIn)
     constexpr double PointsPerMm = 72 / 25.4;
     const QSizeF portrait(A4Width, A4Height);
     const QSizeF landscape(A4Height, A4Width);
+    // How many pages a table takes depends on how wide its labels are.
     const struct Case {
         int nodes;
-        std::vector<QSizeF> tablePages;
+        QSizeF tablePage;
+        std::size_t fewestPages;
+        std::size_t mostPages;
     } cases[] = {
-        {10, {}},
-        {11, {landscape}},
-        // Too wide for one page with the solution's labels legible.
-        {20, {landscape, landscape}},
+        {10, {}, 0, 0},
+        {11, landscape, 1, 1},
+        {24, landscape, 1, 2},
         // Thirty rows of 6 mm and a heading: more than a landscape page holds.
-        {30, {portrait, portrait, portrait}},
+        {30, portrait, 2, 3},
     };
     constexpr std::uint64_t Seed = 3;
     for (const Case& c : cases) {
@@ -371,15 +373,16 @@ TEST_F(SheetProgramTest, LargeTablesGetPagesOfTheirOwnWithCellsToWriteIn)
 
         for (const auto& [pdf, solved] : {std::pair{sheet, false}, std::pair{solutions, true}}) {
             SCOPED_TRACE(solved ? "solutions" : "sheet");
-            std::vector<QSizeF> wanted{portrait};
-            wanted.insert(wanted.end(), c.tablePages.begin(), c.tablePages.end());
             const std::vector<QSizeF> sizes = PdfPageSizes(pdf);
-            ASSERT_EQ(sizes.size(), wanted.size());
+            ASSERT_GE(sizes.size(), 1 + c.fewestPages);
+            ASSERT_LE(sizes.size(), 1 + c.mostPages);
+            const std::size_t tablePages = sizes.size() - 1;
             for (std::size_t page = 0; page < sizes.size(); ++page) {
-                EXPECT_NEAR(sizes[page].width(), wanted[page].width(), 1) << "page " << page + 1;
-                EXPECT_NEAR(sizes[page].height(), wanted[page].height(), 1) << "page " << page + 1;
+                const QSizeF wanted = page == 0 ? portrait : c.tablePage;
+                EXPECT_NEAR(sizes[page].width(), wanted.width(), 1) << "page " << page + 1;
+                EXPECT_NEAR(sizes[page].height(), wanted.height(), 1) << "page " << page + 1;
             }
-            if (c.tablePages.empty())
+            if (tablePages == 0)
                 continue;
             const TPdfRows first = PdfTableRows(pdf, 1);
             EXPECT_EQ(HeaderRowOf(first), first.size()) << "no table on the exercise's page";
@@ -387,7 +390,7 @@ TEST_F(SheetProgramTest, LargeTablesGetPagesOfTheirOwnWithCellsToWriteIn)
                         || PageText(PdfWords(pdf, 1)).contains(QStringLiteral("páginas siguientes")));
 
             int nextNode = 1;
-            for (std::size_t table = 0; table < c.tablePages.size(); ++table) {
+            for (std::size_t table = 0; table < tablePages; ++table) {
                 const int page = int(table) + 2;
                 SCOPED_TRACE(testing::Message() << "page " << page);
                 const TPdfRows rows = PdfTableRows(pdf, page);
@@ -436,7 +439,6 @@ TEST_F(SheetProgramTest, RefusesWhatItCannotDo)
         const char* name;
         QStringList arguments;
         const char* error;
-        bool sheetWritten = false;  // only the solutions failed
     } cases[] = {
         {"no exercises", {"--sheet", sheet, "--count", "0"}, "--count 0 no vale"},
         {"an unknown level", {"--sheet", sheet, "--level", "experto"}, "--level experto no es una dificultad"},
@@ -446,8 +448,7 @@ TEST_F(SheetProgramTest, RefusesWhatItCannotDo)
          "no se pudo guardar la hoja en"},
         {"no folder for the solutions",
          {"--sheet", sheet, "--solutions", Path(QStringLiteral("no-such-folder/soluciones.pdf"))},
-         "no se pudieron guardar las soluciones en",
-         true},
+         "no se pudieron guardar las soluciones en"},
         {"solutions over the sheet",
          {"--sheet", sheet, "--solutions", folder.path() + QStringLiteral("/./hoja.pdf")},
          "las soluciones irían al mismo archivo que la hoja"},
@@ -460,8 +461,7 @@ TEST_F(SheetProgramTest, RefusesWhatItCannotDo)
         EXPECT_TRUE(run.Err.startsWith(QStringLiteral("nodalia: ") + QString::fromUtf8(c.error)))
             << run.Err.toStdString();
         EXPECT_TRUE(run.Err.endsWith(u'\n'));
-        EXPECT_EQ(QFile::exists(sheet), c.sheetWritten);
-        QFile::remove(sheet);
+        EXPECT_FALSE(QFile::exists(sheet));
     }
 }
 

@@ -89,4 +89,42 @@ TEST(BoardGeometry, BoxesOfBallsAndWeights)
     EXPECT_FALSE(Overlap({0, 0, 10, 10}, {0, 10, 10, 20})) << "one above the other";
 }
 
+// Each link's weight is written at its midpoint, here (100,100): the digits
+// in rows 102..109, from column 100 to 105 (one digit) or 111 (two).
+TEST(BoardGeometry, LinesAndTheDigitsOfWeights)
+{
+    struct Case {
+        const char* name;
+        TPoint a, b;
+        std::int32_t maxWeight;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"horizontal, along the row above the digits", {40, 100}, {160, 100}, 9, true},
+        {"vertical, under the white box", {100, 40}, {100, 160}, 99, true},
+        {"steep, down along the left of the digits", {110, 40}, {90, 160}, 9, false},
+        {"seed 11's link 2-3", {66, 42}, {48, 241}, 9, false},
+        {"45 degrees, leaving a digit at its side", {60, 60}, {140, 140}, 9, true},
+        {"45 degrees, leaving two digits", {60, 60}, {140, 140}, 99, true},
+        {"shallow, touching one digit once", {20, 92}, {180, 108}, 9, true},
+        {"shallow, along the right of two digits", {20, 92}, {180, 108}, 99, false},
+        {"steep, down and out below", {90, 60}, {110, 140}, 99, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LineClearOfOwnWeight(c.a, c.b, c.maxWeight), c.clear);
+        EXPECT_EQ(LineClearOfOwnWeight(c.b, c.a, c.maxWeight), c.clear) << "drawn the other way";
+    }
+
+    // Another link's line keeps a white pixel from the digits, at every side.
+    const TBox weight = WeightBox({80, 100}, {120, 100}, 42);
+    EXPECT_FALSE(LineClearOfWeight({99, 40}, {99, 160}, weight)) << "beside the first digit";
+    EXPECT_TRUE(LineClearOfWeight({98, 40}, {98, 160}, weight));
+    EXPECT_FALSE(LineClearOfWeight({112, 40}, {112, 160}, weight)) << "beside the last digit";
+    EXPECT_TRUE(LineClearOfWeight({113, 40}, {113, 160}, weight));
+    EXPECT_FALSE(LineClearOfWeight({40, 101}, {160, 101}, weight)) << "over the digits";
+    EXPECT_TRUE(LineClearOfWeight({40, 100}, {160, 100}, weight));
+    EXPECT_TRUE(LineClearOfWeight({40, 111}, {160, 111}, weight)) << "under the digits";
+}
+
 }  // namespace

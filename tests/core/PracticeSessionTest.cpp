@@ -174,6 +174,50 @@ TEST(PracticeSession, WholeRowsCheckedCellByCell)
                                  "1 paso mostrado.");
 }
 
+// A wrong node says what was written, and the summary names the nodes the
+// search never reaches.
+TEST(PracticeSession, MistakesSayWhatWasWrittenAndTheSummaryNamesNodesNeverReached)
+{
+    TBoardModel twoAway = Board(5, {{1, 2, 3}, {2, 3, 4}});
+    twoAway.PickStart(1);
+    twoAway.PickEnd(5);
+    TPracticeSession byNode = Session(twoAway, TPracticeMode::NextNode);
+    byNode.AnswerTyped("0");
+    EXPECT_EQ(byNode.Feedback(), "Mal: 0 no es un nodo del grafo.");
+    for (const char* node : {"1", "2", "3"})
+        byNode.AnswerTyped(node);
+    ASSERT_TRUE(byNode.Done());
+    EXPECT_EQ(byNode.Summary(), "Desde 1 no se llega a 5.\n"
+                                "Nodos que no se alcanzan desde 1: 4 y 5.\n"
+                                "2 de 3 pasos a la primera; errores: 1 nodo mal elegido.");
+
+    TBoardModel oneAway = Board(4, {{1, 2, 3}, {2, 3, 4}});
+    oneAway.PickStart(1);
+    oneAway.PickEnd(3);
+    TPracticeSession byRow = Session(oneAway, TPracticeMode::WholeRow);
+    const std::vector<std::string> labels{"0 (–)", "3 (1)", "∞", "∞"};
+    for (const auto& [node, told] :
+         {std::pair{"", "falta el nodo que se fija."}, std::pair{" uno ", "«uno» no es un número de nodo."},
+          std::pair{"7", "7 no es un nodo del grafo."}}) {
+        std::vector<std::string> row{node};
+        row.insert(row.end(), labels.begin(), labels.end());
+        EXPECT_FALSE(byRow.CheckRow(row));
+        EXPECT_EQ(byRow.Feedback(), std::string("4 de 5 celdas bien:\nNodo que se fija: ") + told);
+    }
+    EXPECT_TRUE(byRow.CheckRow({"1", "0 (–)", "3 (1)", "∞", "∞"}));
+    for (const char* node : {"2", "3"}) {
+        std::vector<std::string> row = byRow.RowToWrite();
+        row.front() = node;
+        if (row.front() == "2")
+            row[3] = "7 (2)";
+        EXPECT_TRUE(byRow.CheckRow(row)) << byRow.Feedback();
+    }
+    ASSERT_TRUE(byRow.Done());
+    EXPECT_EQ(byRow.Summary(), "Ruta de 1 a 3: 1 – 2 – 3, distancia 7.\n"
+                               "Nodo que no se alcanza desde 1: 4.\n"
+                               "2 de 3 pasos a la primera; errores: 3 nodos mal elegidos.");
+}
+
 // What the session answers depends on its mode, and without a start there is nothing to practise.
 TEST(PracticeSession, AnswersOfTheOtherModeAndNoStart)
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/CheckTexts.h"
 #include "core/StepCheck.h"
+#include "core/CheckTexts.h"
 #include "core/TableReader.h"
 #include "core/TraceTable.h"
 #include "tests/support/TableGrid.h"
@@ -254,7 +254,9 @@ TEST(CheckTable, SaysWhyANodeIsWrong)
     const Case cases[] = {
         {"not the start", 0, "2", {TNodeRule::NotTheStart, 2, 1}},
         {"not a node", 1, "7", {TNodeRule::NotANode, 7, 2}},
-        {"no number", 1, "dos", {TNodeRule::NotANode, NoNode, 2}},
+        {"no number", 1, "dos", {TNodeRule::NotANumber, NoNode, 2, NoLink, NoLink, "dos"}},
+        {"nothing", 1, " ", {TNodeRule::NoneWritten, NoNode, 2}},
+        {"0", 1, "0", {TNodeRule::NotANode, 0, 2}},
         {"settled before", 2, "2", {TNodeRule::AlreadySettled, 2, 3, 10, 13}},
         {"unreached", 1, "6", {TNodeRule::Unreached, 6, 2, NoLink, 10}},
         {"farther", 2, "4", {TNodeRule::NotNearest, 4, 3, 25, 13}},
@@ -360,8 +362,10 @@ TEST(CheckTexts, SayTheRuleAndItsNumbers)
     };
     const NodeCase nodeCases[] = {
         {{TNodeRule::NotANode, 9, 2}, "9 no es un nodo del grafo"},
-        {{TNodeRule::NotANode, NoNode, 2}, "no es un número de nodo"},
-        {{TNodeRule::NotTheStart, 2, 1}, "la búsqueda empieza fijando el nodo de inicio, 1"},
+        {{TNodeRule::NotANode, 0, 2}, "0 no es un nodo del grafo"},
+        {{TNodeRule::NotANumber, NoNode, 2, NoLink, NoLink, "dos"}, "«dos» no es un número de nodo"},
+        {{TNodeRule::NoneWritten, NoNode, 2}, "falta el nodo que se fija"},
+        {{TNodeRule::NotTheStart, 2, 1}, "la búsqueda empieza fijando el nodo de empiezo, 1"},
         {{TNodeRule::AlreadySettled, 2, 3, 10, 13}, "2 ya está fijado"},
         {{TNodeRule::Unreached, 6, 2, NoLink, 10}, "6 aún no tiene distancia provisional (∞)"},
         {{TNodeRule::NotNearest, 4, 3, 25, 13}, "4 no tiene la menor distancia provisional: 3 tiene 13 y 4 tiene 25"},
@@ -382,7 +386,7 @@ TEST(CheckTexts, SayTheRuleAndItsNumbers)
         {label(TLabelRule::Unreadable, 3, "13-1", {13, 1}, {13, 1}, 2, 10, NoLink),
          "«13-1» no es una etiqueta (d/p, d (p) o ∞)"},
         {label(TLabelRule::StartLabel, 1, "1", {0, NoNode, true}, {}, 1, 0, 0),
-         "el nodo de inicio empieza con distancia 0 y sin nodo anterior"},
+         "el nodo de empiezo tiene distancia 0 y ningún nodo anterior"},
         {label(TLabelRule::Lowered, 5, "28/1", {27, 3}, {28, 1}, 3, 13, 14),
          "por 3 se llega a 5 con 13 + 14 = 27, menos que 28"},
         {label(TLabelRule::Lowered, 2, "∞", {10, 1}, {}, 1, 0, 10), "por 1 se llega a 2 con 0 + 10 = 10, menos que ∞"},

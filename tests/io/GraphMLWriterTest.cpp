@@ -109,6 +109,20 @@ TEST(GraphMLWriter, WritesTheBoardInTheOrderItWasDrawn)
 )");
 }
 
+TEST(GraphMLWriter, WritesAnEmptyBoardAsAnEmptyGraph)
+{
+    EXPECT_EQ(Written(TBoardModel()).toStdString(), R"(<?xml version="1.0" encoding="UTF-8"?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://graphml.graphdrawing.org/xmlns http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd">
+    <key id="x" for="node" attr.name="x" attr.type="int"/>
+    <key id="y" for="node" attr.name="y" attr.type="int"/>
+    <key id="weight" for="edge" attr.name="weight" attr.type="int"/>
+    <key id="start" for="graph" attr.name="start" attr.type="string"/>
+    <key id="end" for="graph" attr.name="end" attr.type="string"/>
+    <graph id="G" edgedefault="undirected"/>
+</graphml>
+)");
+}
+
 TEST(GraphMLWriter, LeavesUnsetStartAndEndOut)
 {
     TBoardModel board;

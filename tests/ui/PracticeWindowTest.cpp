@@ -133,7 +133,7 @@ TEST_F(PracticeWindowTest, NextNodeTakesTheStudentThroughTheSearch)
         int rows;
     };
     const Answer answers[] = {
-        {"not the start", [&] { ClickOn(LessonNodes[2]); }, "Mal: la búsqueda empieza fijando el nodo de inicio, 1.",
+        {"not the start", [&] { ClickOn(LessonNodes[2]); }, "Mal: la búsqueda empieza fijando el nodo de empiezo, 1.",
          0},
         {"the start", [&] { ClickOn(LessonNodes[1]); },
          "Bien: en el paso 0 se fija 1, a distancia 0. Bajan: 2 a 10 (1), 3 a 13 (1), 4 a 25 (1), 5 a 28 (1).", 1},

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Telling a GraphML document as a board story: its values, its layout, its order.
 #include "core/BoardModel.h"
-#include "io/GraphMLParser.h"
-#include "io/GraphMLReader.h"
+#include "core/DecimalNumber.h"
+#include "core/GraphML.h"
+#include "core/GraphMLParser.h"
+#include "core/TextPieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,23 +20,22 @@ constexpr double LayoutRadius = BoardSize / 2 - BallSize;
 
 // A weight as an integer MinWeight..MaxWeight, possibly written as a float
 // (NetworkX writes 12.0).
-std::optional<std::int32_t> WholeWeight(const QString& text)
+std::optional<std::int32_t> WholeWeight(std::string_view text)
 {
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);
-    if (!ok || !(number >= MinWeight && number <= MaxWeight) || number != std::trunc(number))
+    const std::optional<double> number = ReadDecimal(text);
+    if (!number || !(*number >= MinWeight && *number <= MaxWeight) || *number != std::trunc(*number))
         return std::nullopt;
-    return std::int32_t(number);
+    return std::int32_t(*number);
 }
 
 }  // namespace
 
 bool TGraphMLParser::TKey::Applies(const TField& field) const
 {
-    return Name == field.Name && (For == field.Domain || For == u"all");
+    return Name == field.Name && (For == field.Domain || For == "all");
 }
 
-TGraphMLParser::TField TGraphMLParser::Field(QStringView domain, QStringView name) const
+TGraphMLParser::TField TGraphMLParser::Field(std::string_view domain, std::string_view name) const
 {
     TField field{domain, name, nullptr};
     for (const TKey& key : Keys) {
@@ -46,8 +47,8 @@ TGraphMLParser::TField TGraphMLParser::Field(QStringView domain, QStringView nam
 
 bool TGraphMLParser::Gives(const TData& data, const TField& field) const
 {
-    const auto key = KeyIndex.constFind(data.Key);
-    return key != KeyIndex.cend() && Keys[*key].Applies(field);
+    const auto key = KeyIndex.find(data.Key);
+    return key != KeyIndex.end() && Keys[key->second].Applies(field);
 }
 
 const TGraphMLParser::TValue* TGraphMLParser::Value(const TElement& element, const TField& field) const
@@ -62,29 +63,35 @@ const TGraphMLParser::TValue* TGraphMLParser::Value(const TElement& element, con
 
 bool TGraphMLParser::ReadCoordinate(const TValue& value, double& coordinate)
 {
-    bool ok = false;
-    coordinate = value.Text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(coordinate))
-        return Fail(value.Line, QStringLiteral("la posición %1 no es un número").arg(Quoted(value.Text)));
+    const std::optional<double> number = ReadDecimal(value.Text);
+    if (!number)
+        return Fail(value.Line, "la posición " + Quoted(value.Text) + " no es un número");
+    coordinate = *number;
     return true;
 }
 
+int TGraphMLParser::NumberOf(std::string_view id) const
+{
+    const auto found = NodeNumbers.find(id);
+    return found == NodeNumbers.end() ? NoNode : found->second;
+}
+
 // The node value names, or NoNode when there is no value or it is empty.
-bool TGraphMLParser::NodeNumber(const TValue* value, const QString& which, int& number)
+bool TGraphMLParser::NodeNumber(const TValue* value, std::string_view which, int& number)
 {
     number = NoNode;
-    const QString id = value ? value->Text.trimmed() : QString();
-    if (id.isEmpty())
+    const std::string_view id = value ? TrimBlanks(value->Text) : std::string_view();
+    if (id.empty())
         return true;
-    number = NodeNumbers.value(id, NoNode);
+    number = NumberOf(id);
     if (number == NoNode)
-        return Fail(value->Line, QStringLiteral("%1 nombra un nodo que no existe: %2").arg(which, Quoted(id)));
+        return Fail(value->Line, std::string(which) + " nombra un nodo que no existe: " + Quoted(id));
     return true;
 }
 
 bool TGraphMLParser::Centres(std::vector<TPoint>& centres)
 {
-    const TField fields[2] = {Field(u"node", u"x"), Field(u"node", u"y")};
+    const TField fields[2] = {Field("node", "x"), Field("node", "y")};
     bool layOut = false;
     for (const TNode& node : Nodes) {
         double at[2] = {};
@@ -108,33 +115,32 @@ bool TGraphMLParser::Centres(std::vector<TPoint>& centres)
     const int count = int(centres.size());
     for (int i = 0; i < count; ++i) {
         const double angle = 2 * std::numbers::pi * i / count;
-        centres[i] = {BoardSize / 2 + std::int32_t(std::lround(LayoutRadius * std::sin(angle))),
-                      BoardSize / 2 - std::int32_t(std::lround(LayoutRadius * std::cos(angle)))};
+        centres[std::size_t(i)] = {BoardSize / 2 + std::int32_t(std::lround(LayoutRadius * std::sin(angle))),
+                                   BoardSize / 2 - std::int32_t(std::lround(LayoutRadius * std::cos(angle)))};
     }
     return true;
 }
 
 bool TGraphMLParser::Links(std::vector<TLink>& links)
 {
-    const TField weightField = Field(u"edge", u"weight");
+    const TField weightField = Field("edge", "weight");
     for (const TEdge& edge : Edges) {
-        if (edge.Source.isEmpty() || edge.Target.isEmpty())
-            return Fail(edge.Line, QStringLiteral("el enlace no dice qué nodos une"));
-        const int a = NodeNumbers.value(edge.Source, NoNode);
-        const int b = NodeNumbers.value(edge.Target, NoNode);
+        if (edge.Source.empty() || edge.Target.empty())
+            return Fail(edge.Line, "el enlace no dice qué nodos une");
+        const int a = NumberOf(edge.Source);
+        const int b = NumberOf(edge.Target);
         if (a == NoNode || b == NoNode) {
-            const QString missing = Quoted(a == NoNode ? edge.Source : edge.Target);
-            return Fail(edge.Line, QStringLiteral("el enlace nombra un nodo que no existe: %1").arg(missing));
+            const std::string missing = Quoted(a == NoNode ? edge.Source : edge.Target);
+            return Fail(edge.Line, "el enlace nombra un nodo que no existe: " + missing);
         }
         if (a == b)
-            return Fail(edge.Line, QStringLiteral("el enlace une el nodo %1 consigo mismo").arg(Quoted(edge.Source)));
+            return Fail(edge.Line, "el enlace une el nodo " + Quoted(edge.Source) + " consigo mismo");
         TLink link{a, b, std::nullopt};
         if (const TValue* value = Value(edge, weightField)) {
             link.Weight = WholeWeight(value->Text);
             if (!link.Weight)
-                return Fail(value->Line,
-                            QStringLiteral("el peso %1 no es un número entero de %2 a %3")
-                                .arg(Quoted(value->Text), QString::number(MinWeight), QString::number(MaxWeight)));
+                return Fail(value->Line, "el peso " + Quoted(value->Text) + " no es un número entero de "
+                                             + std::to_string(MinWeight) + " a " + std::to_string(MaxWeight));
         }
         links.push_back(link);
     }
@@ -143,11 +149,11 @@ bool TGraphMLParser::Links(std::vector<TLink>& links)
 
 std::optional<TGraphMLParser::TLink> TGraphMLParser::EarlierDrawing(const TValue& value) const
 {
-    const QStringList parts = value.Text.simplified().split(u' ');
+    const std::vector<std::string_view> parts = BlankSeparatedWords(value.Text);
     if (parts.size() != 3)
         return std::nullopt;
-    const int a = NodeNumbers.value(parts[0], NoNode);
-    const int b = NodeNumbers.value(parts[1], NoNode);
+    const int a = NumberOf(parts[0]);
+    const int b = NumberOf(parts[1]);
     const std::optional<std::int32_t> weight = WholeWeight(parts[2]);
     if (a == NoNode || b == NoNode || a == b || !weight)
         return std::nullopt;
@@ -160,9 +166,8 @@ bool TGraphMLParser::Tell(TBoardStory& story)
     std::vector<TLink> links;
     int start = NoNode;
     int end = NoNode;
-    if (!Centres(centres) || !Links(links)
-        || !NodeNumber(Value(*Graph, Field(u"graph", u"start")), QStringLiteral("el inicio"), start)
-        || !NodeNumber(Value(*Graph, Field(u"graph", u"end")), QStringLiteral("el final"), end))
+    if (!Centres(centres) || !Links(links) || !NodeNumber(Value(*Graph, Field("graph", "start")), "el inicio", start)
+        || !NodeNumber(Value(*Graph, Field("graph", "end")), "el final", end))
         return false;
 
     // An earlier drawing must come before its link's last edge, whose weight
@@ -183,7 +188,7 @@ bool TGraphMLParser::Tell(TBoardStory& story)
     };
     // Edges naming a node the document gives later wait for it.
     std::vector<TLink> waiting;
-    const TField earlierField = Field(u"graph", EarlierLinkName);
+    const TField earlierField = Field("graph", EarlierLinkName);
     std::size_t drawings = Edges.size();
     for (std::size_t i = 0; i < Order.size(); ++i) {
         const TItem item = Order[i];
@@ -201,7 +206,8 @@ bool TGraphMLParser::Tell(TBoardStory& story)
             // Only the picture needs it, so one that does not fit is left out.
             const std::optional<TLink> link = EarlierDrawing(data.Value);
             const auto last = link ? lastEdgeAt.find(std::minmax(link->A, link->B)) : lastEdgeAt.end();
-            if (last != lastEdgeAt.end() && last->second > i && placed(*link) && drawings < std::size_t(MaxEdges)) {
+            if (last != lastEdgeAt.end() && last->second > i && placed(*link)
+                && drawings < std::size_t(MaxGraphEdges)) {
                 draw(*link);
                 ++drawings;
             }

@@ -3,14 +3,15 @@
 #pragma once
 
 #include "core/BoardStory.h"
+#include "core/XmlReader.h"
 
-#include <QByteArray>
-#include <QHash>
-#include <QString>
-#include <QXmlStreamReader>
-
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // Reading (GraphMLReader.cpp) keeps the document's keys, graph, nodes and
@@ -18,7 +19,7 @@
 // their meaning. Either may fail, leaving the line and the reason.
 class TGraphMLParser {
 public:
-    explicit TGraphMLParser(const QByteArray& bytes)
+    explicit TGraphMLParser(std::string_view bytes)
         : Xml(bytes)
     {
     }
@@ -28,39 +29,34 @@ public:
     // Makes story the board story they tell.
     bool Tell(TBoardStory& story);
 
-    qint64 FaultLine = 0;
-    QString Fault;
-
-    // More edges are refused; earlier drawings past this many drawings in all
-    // are left out. A board file never has so many; a hostile one would keep
-    // the board drawing for minutes.
-    static constexpr int MaxEdges = 5000;
+    std::size_t FaultLine = 0;
+    std::string Fault;
 
 private:
     // A piece of text from the file and the line it is on.
     struct TValue {
-        QString Text;
-        qint64 Line = 0;
+        std::string Text;
+        std::size_t Line = 0;
     };
 
     // A value elements of one kind (node, edge, graph) may give, and its default.
     struct TField {
-        QStringView Domain;
-        QStringView Name;
+        std::string_view Domain;
+        std::string_view Name;
         const TValue* Default = nullptr;
     };
 
     // A declared value: Name is its attr.name, For the kind of element it is for.
     struct TKey {
-        QString For;
-        QString Name;
+        std::string For;
+        std::string Name;
         std::optional<TValue> Default;
 
         bool Applies(const TField& field) const;
     };
 
     struct TData {
-        QString Key;
+        std::string Key;
         TValue Value;
     };
 
@@ -70,18 +66,18 @@ private:
     };
 
     struct TElement {
-        qint64 Line = 0;
+        std::size_t Line = 0;
         std::vector<TData> Data;
     };
 
     struct TNode : TElement {
-        QString Id;
+        std::string Id;
         std::optional<TCentre> Geometry;  // yEd's
     };
 
     struct TEdge : TElement {
-        QString Source;
-        QString Target;
+        std::string Source;
+        std::string Target;
     };
 
     // A node, an edge or a datum of the graph, as the index of its list, in
@@ -89,7 +85,7 @@ private:
     struct TItem {
         enum class TKind : std::uint8_t { Node, Edge, GraphData };
         TKind Kind = TKind::Node;
-        qsizetype Index = 0;
+        std::size_t Index = 0;
     };
 
     // A link as the document draws it: its ends as node numbers.
@@ -99,19 +95,17 @@ private:
         std::optional<std::int32_t> Weight;  // none: the proposed one
     };
 
-    static QString Quoted(QStringView text);
-
-    bool Fail(qint64 line, const QString& reason)
+    bool Fail(std::size_t line, std::string reason)
     {
         FaultLine = line;
-        Fault = reason;
+        Fault = std::move(reason);
         return false;
     }
-    bool Fail(const QString& reason) { return Fail(Xml.lineNumber(), reason); }
+    bool Fail(std::string reason) { return Fail(Xml.Line(), std::move(reason)); }
 
     // Reading.
     bool Next();
-    template <class TOnChild> bool ReadChildren(TOnChild&& onChild, QString* text = nullptr);
+    template <class TOnChild> bool ReadChildren(TOnChild&& onChild, std::string* text = nullptr);
     bool Skip(std::optional<TCentre>* geometry = nullptr);
     bool ReadKey();
     bool ReadGraph();
@@ -119,12 +113,12 @@ private:
     bool ReadEdge();
     bool ReadData(TElement& element, std::optional<TCentre>* geometry = nullptr);
     bool ReadGeometry(std::optional<TCentre>& geometry);
-    QString Attribute(const char* name) const { return Xml.attributes().value(QLatin1StringView(name)).toString(); }
-    bool IsGraphML(QStringView name) const { return Xml.name() == name && Xml.namespaceUri() == Namespace; }
+    std::string Attribute(std::string_view name) const { return std::string(Xml.Attribute(name)); }
+    bool IsGraphML(std::string_view name) const { return Xml.Name() == name && Xml.NamespaceUri() == Namespace; }
 
     // Telling.
     // The field with the default of its key; of several, the later.
-    TField Field(QStringView domain, QStringView name) const;
+    TField Field(std::string_view domain, std::string_view name) const;
     // Whether data gives field.
     bool Gives(const TData& data, const TField& field) const;
     // What element's data gives for field, else its default; of several, the later.
@@ -136,17 +130,17 @@ private:
     bool Links(std::vector<TLink>& links);
     // An earlier drawing of a link, when value is one: "source target weight".
     std::optional<TLink> EarlierDrawing(const TValue& value) const;
-    bool NodeNumber(const TValue* value, const QString& which, int& number);
+    bool NodeNumber(const TValue* value, std::string_view which, int& number);
+    int NumberOf(std::string_view id) const;
 
-    QXmlStreamReader Xml;
-    int Depth = 0;
-    QString Namespace;  // the root's: GraphML elements are in it
+    TXmlReader Xml;
+    std::string Namespace;  // the root's: GraphML elements are in it
 
     std::vector<TKey> Keys;
-    QHash<QString, qsizetype> KeyIndex;
+    std::map<std::string, std::size_t, std::less<>> KeyIndex;
     std::optional<TElement> Graph;
     std::vector<TNode> Nodes;
-    QHash<QString, int> NodeNumbers;
+    std::map<std::string, int, std::less<>> NodeNumbers;
     std::vector<TEdge> Edges;
     std::vector<TItem> Order;
 };
