@@ -11,10 +11,13 @@
 
 namespace {
 
-// Directions around the ball in the order they are tried, as angles in
-// degrees from the right, counterclockwise on the page (y downwards).
-constexpr std::array<double, 16> Directions{90,   270,   0,     180,   45,   135,  315,   225,
-                                            67.5, 112.5, 292.5, 247.5, 22.5, 157.5, 337.5, 202.5};
+// Directions around the ball tried first, as angles in degrees from the
+// right, counterclockwise on the page (y downwards): above, below, right,
+// left, then the sides between.
+constexpr std::array<double, 8> FirstDirections{90, 270, 0, 180, 45, 135, 315, 225};
+// Then every direction in these steps, so that on a crowded board a gap
+// between two links is found too.
+constexpr double DirectionStep = 5;
 // How far beyond the ball's edge labels are tried, and in what steps.
 constexpr double FarthestGap = 40;
 constexpr double GapStep = 2;
@@ -30,11 +33,11 @@ bool SegmentMeetsBox(const QLineF& line, const QRectF& box)
                        [&](const QLineF& side) { return line.intersects(side) == QLineF::BoundedIntersection; });
 }
 
-bool CircleMeetsBox(QPointF centre, double radius, const QRectF& box)
+
+double DistanceToBox(QPointF point, const QRectF& box)
 {
-    const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
-                          std::clamp(centre.y(), box.top(), box.bottom()));
-    return QLineF(centre, nearest).length() < radius;
+    const QPointF nearest(std::clamp(point.x(), box.left(), box.right()), std::clamp(point.y(), box.top(), box.bottom()));
+    return QLineF(point, nearest).length();
 }
 
 // How many of the drawing's balls, lines and boxes the label box meets, with
@@ -45,9 +48,18 @@ int ThingsMet(const QRectF& label, const TDrawnBoard& drawn, double clearance)
     const auto count = [](const auto& things, const auto& meets) {
         return int(std::count_if(things.begin(), things.end(), meets));
     };
-    return count(drawn.Balls, [&](QPointF ball) { return CircleMeetsBox(ball, drawn.BallRadius, reach); })
+    return count(drawn.Balls, [&](QPointF ball) { return DistanceToBox(ball, reach) < drawn.BallRadius; })
            + count(drawn.Lines, [&](const QLineF& line) { return SegmentMeetsBox(line, reach); })
            + count(drawn.Boxes, [&](const QRectF& box) { return box.intersects(reach); });
+}
+
+// Whether no ball of drawn is nearer to the label's box than node's, so that
+// the label reads as node's.
+bool NearestIs(QPointF node, const QRectF& label, const TDrawnBoard& drawn)
+{
+    const double own = DistanceToBox(node, label);
+    return std::none_of(drawn.Balls.begin(), drawn.Balls.end(),
+                        [&](QPointF ball) { return DistanceToBox(ball, label) < own; });
 }
 
 }  // namespace
@@ -90,24 +102,31 @@ std::vector<TEndLabel> PlaceEndLabels(const TBoardModel& model, TDrawnBoard draw
 
 QRectF PlaceLabel(QPointF node, QSizeF size, const TDrawnBoard& drawn, const QRectF& bounds, double clearance)
 {
+    std::vector<double> directions(FirstDirections.begin(), FirstDirections.end());
+    for (double degrees = 0; degrees < 360; degrees += DirectionStep)
+        directions.push_back(degrees);
     QRectF best;
     int fewest = std::numeric_limits<int>::max();
-    for (double gap = clearance; gap <= FarthestGap; gap += GapStep) {
-        for (const double degrees : Directions) {
-            const double angle = degrees * std::numbers::pi / 180;
-            const QPointF towards(std::cos(angle), -std::sin(angle));
-            // The box's centre as far out as puts its nearest side gap past the ball.
-            const double extent = std::abs(towards.x()) * size.width() / 2 + std::abs(towards.y()) * size.height() / 2;
-            QRectF label(QPointF(), size);
-            label.moveCenter(node + towards * (drawn.BallRadius + gap + extent));
-            if (!bounds.contains(label))
-                continue;
-            const int met = ThingsMet(label, drawn, clearance);
-            if (met == 0)
-                return label;
-            if (met < fewest) {
-                fewest = met;
-                best = label;
+    // First where the label reads as node's alone, then anywhere in reach.
+    for (const bool nearestOnly : {true, false}) {
+        for (double gap = clearance; gap <= FarthestGap; gap += GapStep) {
+            for (const double degrees : directions) {
+                const double angle = degrees * std::numbers::pi / 180;
+                const QPointF towards(std::cos(angle), -std::sin(angle));
+                // The box's centre as far out as puts its nearest side gap past the ball.
+                const double extent
+                    = std::abs(towards.x()) * size.width() / 2 + std::abs(towards.y()) * size.height() / 2;
+                QRectF label(QPointF(), size);
+                label.moveCenter(node + towards * (drawn.BallRadius + gap + extent));
+                if (!bounds.contains(label) || (nearestOnly && !NearestIs(node, label, drawn)))
+                    continue;
+                const int met = ThingsMet(label, drawn, clearance);
+                if (met == 0)
+                    return label;
+                if (met < fewest) {
+                    fewest = met;
+                    best = label;
+                }
             }
         }
     }

@@ -29,10 +29,12 @@ TDrawnBoard DrawnBoardOf(const TBoardModel& model, double ballRadius,
                          const std::function<QRectF(int a, int b)>& weightBox);
 
 // The box of a label of size beside the ball centred at node: of the places
-// around it, tried from the ball outwards and above, below, right and left
-// before the sides between, the first that keeps clearance from every ball,
-// line and box of drawn and lies within bounds. Where every place meets
-// something, the one that meets fewest, nearest first.
+// around it, tried from the ball outwards and at each distance above, below,
+// right and left, then the sides between, then every other direction, the
+// first that keeps clearance from every ball, line and box of drawn and lies
+// within bounds, among those nearer to node than to any other ball (so that
+// it reads as node's) where there is one, else among all. Where every place
+// meets something, the one that meets fewest.
 QRectF PlaceLabel(QPointF node, QSizeF size, const TDrawnBoard& drawn, const QRectF& bounds, double clearance);
 
 // The labels of the start and the end: "inicio" beside the start, "fin"

@@ -33,10 +33,10 @@ constexpr double NodeReach = 13;
 constexpr double DigitWidth = 4.25 * PixelsPerPoint;
 constexpr double WeightMargin = 2 * PixelsPerPoint;
 constexpr double WeightHeight = 9 * PixelsPerPoint;
-constexpr double LetterWidth = 3.2 * 1.1 * PixelsPerPoint;
+constexpr double LetterWidth = 3.2 * PixelsPerPoint;
 constexpr double LabelHeight = 6.2 * PixelsPerPoint;
-// Kept clear around an "inicio" or "fin": half a point.
-constexpr double LabelClearance = 0.5 * PixelsPerPoint;
+// Kept clear around an "inicio" or "fin": a point, more than half of any line.
+constexpr double LabelClearance = 1 * PixelsPerPoint;
 
 QString Centimetres(double pixels) { return QString::number(pixels / TikzPixelsPerCm, 'f', 3); }
 

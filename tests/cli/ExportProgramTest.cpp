@@ -264,14 +264,14 @@ TEST_F(ExportProgramTest, TikzDocumentCompilesAsItIs)
         EXPECT_TRUE(WordNear(words, QString::number(model.Weights[a][b]), onPage(midpoint), 2))
             << "weight of " << a << "-" << b << " on the link";
     }
-    // "inicio" and "fin" beside their nodes: above node 1, where nothing
-    // else is drawn; right of node 9, whose links leave upwards and
-    // leftwards (TikzLabelsTest measures the room they take on many boards).
+    // "inicio" and "fin" beside their nodes, where nothing else is drawn:
+    // above node 1, below node 9, whose links leave upwards and leftwards
+    // (TikzLabelsTest measures the room they take on many boards).
     const std::optional<QPointF> start = PdfWordAt(words, QStringLiteral("inicio"));
     const std::optional<QPointF> end = PdfWordAt(words, QStringLiteral("fin"));
     ASSERT_TRUE(start && end);
     EXPECT_LT(QLineF(*start, onPage(Centre(model, 1) - QPointF(0, 18))).length(), 3) << "inicio above node 1";
-    EXPECT_LT(QLineF(*end, onPage(Centre(model, 9) + QPointF(22, 0))).length(), 3) << "fin right of node 9";
+    EXPECT_LT(QLineF(*end, onPage(Centre(model, 9) + QPointF(0, 18))).length(), 3) << "fin below node 9";
     const std::optional<QSizeF> page = PdfPageSize(*pdf);
     ASSERT_TRUE(page);
     EXPECT_NEAR(page->width(), 595.28, 1) << "A4";

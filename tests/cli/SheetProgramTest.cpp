@@ -94,7 +94,8 @@ void ExpectEndLabels(const TBoardModel& board, const std::vector<TPdfWord>& word
         const auto label
             = std::find_if(words.begin(), words.end(), [&](const TPdfWord& word) { return word.Text == text; });
         ASSERT_NE(label, words.end());
-        EXPECT_LT(QLineF(label->Centre, centre(node)).length(), 40 * pointsPerPixel) << "beside its node";
+        // Beside its ball: within 40 board pixels of it.
+        EXPECT_LE(DistanceToBox(centre(node), label->Box), (MarkedBallRadius + 40) * pointsPerPixel);
         for (const TPdfWord& word : words)
             EXPECT_TRUE(&word == &*label || !word.Box.intersects(label->Box)) << "meets " << word.Text.toStdString();
         for (const auto& [a, b] : board.Links())
@@ -175,15 +176,18 @@ protected:
         return RunProgram(QStringLiteral(NODALIA_PROGRAM), arguments);
     }
 
-    // The board of --exercise with seed and level, and its picture drawn alone.
-    TBoardModel ExerciseBoard(std::uint64_t seed, const QString& level, std::vector<TPdfWord>& picture) const
+    // The board of --exercise with seed and level (and nodes, unless the
+    // level's own), and its picture drawn alone.
+    TBoardModel ExerciseBoard(std::uint64_t seed, const QString& level, std::vector<TPdfWord>& picture,
+                              const QString& nodes = {}) const
     {
         const QString graph = Path(QStringLiteral("ejercicio-%1.graphml").arg(seed));
         const QString drawn = Path(QStringLiteral("tablero-%1.pdf").arg(seed));
-        EXPECT_EQ(Run({QStringLiteral("--exercise"), QStringLiteral("--seed"), QString::number(seed),
-                       QStringLiteral("--level"), level, graph})
-                      .Status,
-                  0);
+        QStringList arguments{QStringLiteral("--exercise"), QStringLiteral("--seed"), QString::number(seed),
+                              QStringLiteral("--level"), level, graph};
+        if (!nodes.isEmpty())
+            arguments << QStringLiteral("--nodes") << nodes;
+        EXPECT_EQ(Run(arguments).Status, 0);
         EXPECT_EQ(Run({QStringLiteral("--picture"), drawn, graph}).Status, 0);
         picture = PdfWords(drawn);
         TGraphFileError error;
@@ -322,6 +326,35 @@ TEST_F(SheetProgramTest, HardSheetsSayHowTiesAreSettled)
         ExpectEndLabels(board, words, *placement);
         const TPdfRows rows = PdfTableRows(pdf);
         ExpectLabelTable(rows, HeaderRowOf(rows), steps, board.NodeCount, solved);
+    }
+}
+
+// On crowded boards too, "inicio" and "fin" find room where nothing is drawn.
+TEST_F(SheetProgramTest, EndLabelsMeetNothingOnCrowdedBoards)
+{
+    constexpr int Count = 20;
+    constexpr std::uint64_t FirstSeed = 500;
+    const QString sheet = Path(QStringLiteral("hoja.pdf"));
+    ASSERT_EQ(Run({QStringLiteral("--sheet"), sheet, QStringLiteral("--seed"), QString::number(FirstSeed),
+                   QStringLiteral("--count"), QString::number(Count), QStringLiteral("--level"),
+                   QStringLiteral("dificil"), QStringLiteral("--nodes"), QStringLiteral("30")})
+                  .Status,
+              0);
+    // Each exercise's own page is the one with its name line.
+    std::vector<std::vector<TPdfWord>> exercisePages;
+    for (std::vector<TPdfWord>& words : PdfWordsOfEveryPage(sheet)) {
+        if (PdfWordAt(words, QStringLiteral("Nombre:")))
+            exercisePages.push_back(std::move(words));
+    }
+    ASSERT_EQ(exercisePages.size(), std::size_t(Count));
+    for (int i = 0; i < Count; ++i) {
+        const std::uint64_t seed = FirstSeed + std::uint64_t(i);
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::vector<TPdfWord> picture;
+        const TBoardModel board = ExerciseBoard(seed, QStringLiteral("dificil"), picture, QStringLiteral("30"));
+        const std::optional<TBoardPlacement> placement = BoardPlacement(picture, exercisePages[std::size_t(i)]);
+        ASSERT_TRUE(placement);
+        ExpectEndLabels(board, exercisePages[std::size_t(i)], *placement);
     }
 }
 

@@ -65,11 +65,14 @@ std::optional<std::vector<QPointF>> NodesOnPage(const TBoardModel& board, const 
     return nodes;
 }
 
-// What the label word meets on the page: another word, a link's line or a
-// node's circle; empty when nothing.
-QString WhatLabelMeets(const TPdfWord& label, const std::vector<TPdfWord>& words, const TBoardModel& board,
+// What the label word of node meets on the page: another word, a link's
+// line or a node's circle; or it lies away from its node, more than a
+// centimetre from its circle. Empty when nothing.
+QString WhatLabelMeets(const TPdfWord& label, int node, const std::vector<TPdfWord>& words, const TBoardModel& board,
                        const std::vector<QPointF>& nodes)
 {
+    if (DistanceToBox(nodes[std::size_t(node)], label.Box) > NodeRadius + 72 / 2.54)
+        return QStringLiteral("a place away from its node");
     for (const TPdfWord& word : words) {
         if (&word != &label && word.Box.intersects(label.Box))
             return QStringLiteral("the word %1").arg(word.Text);
@@ -130,11 +133,12 @@ TEST_P(TikzLabelsTest, StartAndEndLabelsMeetNothingDrawn)
         const std::optional<std::vector<QPointF>> nodes = NodesOnPage(board, words);
         ASSERT_TRUE(nodes) << "every node's number where the board has it";
         bool overlap = false;
-        for (const QString& text : {QStringLiteral("inicio"), QStringLiteral("fin")}) {
+        for (const auto& [text, node] : {std::pair{QStringLiteral("inicio"), int(board.StartNode)},
+                                         std::pair{QStringLiteral("fin"), int(board.EndNode)}}) {
             const auto label
                 = std::find_if(words.begin(), words.end(), [&](const TPdfWord& word) { return word.Text == text; });
             ASSERT_NE(label, words.end()) << text.toStdString();
-            const QString met = WhatLabelMeets(*label, words, board, *nodes);
+            const QString met = WhatLabelMeets(*label, node, words, board, *nodes);
             EXPECT_TRUE(met.isEmpty()) << text.toStdString() << " meets " << met.toStdString();
             overlap = overlap || !met.isEmpty();
         }

@@ -18,9 +18,14 @@ inline bool LineMeetsBox(const QLineF& line, const QRectF& box)
     return false;
 }
 
+// How far point is from the nearest point of box; 0 inside it.
+inline double DistanceToBox(QPointF point, const QRectF& box)
+{
+    const QPointF nearest(std::clamp(point.x(), box.left(), box.right()), std::clamp(point.y(), box.top(), box.bottom()));
+    return QLineF(point, nearest).length();
+}
+
 inline bool CircleMeetsBox(QPointF centre, double radius, const QRectF& box)
 {
-    const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
-                          std::clamp(centre.y(), box.top(), box.bottom()));
-    return QLineF(centre, nearest).length() < radius;
+    return DistanceToBox(centre, box) < radius;
 }
