@@ -192,7 +192,9 @@ protected:
         TCanvas canvas(picture);
         const TBitmap ball = LoadBallBitmap();
         TBoardModel drawn;
-        TBoardPainter painter(drawn, tlConnect, canvas, ball, ball);
+        // The painter keeps a reference to the tool mode, so it needs a named one.
+        const TToolMode connect = tlConnect;
+        TBoardPainter painter(drawn, connect, canvas, ball, ball);
         std::vector<TLinkEnds> links;
         for (const TStoryStep& step : board.Story) {
             drawn.Apply(step);
