@@ -23,7 +23,7 @@ TSheetDialog::TSheetDialog(QWidget* parent)
     countLabel->setObjectName(QStringLiteral("CountLabel"));
     countLabel->setGeometry(14, 160, 62, 20);
     countLabel->setBuddy(CountBox);
-    auto* pages = new QLabel(QStringLiteral("uno por página"), this);
+    auto* pages = new QLabel(QStringLiteral("cada uno en sus páginas"), this);
     pages->setObjectName(QStringLiteral("PagesLabel"));
     pages->setGeometry(150, 160, 140, 20);
 

@@ -329,13 +329,17 @@ TEST_F(SheetProgramTest, HardSheetsSayHowTiesAreSettled)
     }
 }
 
-// On crowded boards too, "inicio" and "fin" find room where nothing is drawn.
-TEST_F(SheetProgramTest, EndLabelsMeetNothingOnCrowdedBoards)
+// On crowded boards too, "inicio" and "fin" find room where nothing is drawn:
+// twenty boards in four sheets of five, so that each sheet's runs stay short
+// under the sanitizers and the sheets run side by side.
+class CrowdedSheetTest : public SheetProgramTest, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(CrowdedSheetTest, EndLabelsMeetNothing)
 {
-    constexpr int Count = 20;
-    constexpr std::uint64_t FirstSeed = 500;
+    constexpr int Count = 5;
+    const std::uint64_t firstSeed = GetParam();
     const QString sheet = Path(QStringLiteral("hoja.pdf"));
-    ASSERT_EQ(Run({QStringLiteral("--sheet"), sheet, QStringLiteral("--seed"), QString::number(FirstSeed),
+    ASSERT_EQ(Run({QStringLiteral("--sheet"), sheet, QStringLiteral("--seed"), QString::number(firstSeed),
                    QStringLiteral("--count"), QString::number(Count), QStringLiteral("--level"),
                    QStringLiteral("dificil"), QStringLiteral("--nodes"), QStringLiteral("30")})
                   .Status,
@@ -348,7 +352,7 @@ TEST_F(SheetProgramTest, EndLabelsMeetNothingOnCrowdedBoards)
     }
     ASSERT_EQ(exercisePages.size(), std::size_t(Count));
     for (int i = 0; i < Count; ++i) {
-        const std::uint64_t seed = FirstSeed + std::uint64_t(i);
+        const std::uint64_t seed = firstSeed + std::uint64_t(i);
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::vector<TPdfWord> picture;
         const TBoardModel board = ExerciseBoard(seed, QStringLiteral("dificil"), picture, QStringLiteral("30"));
@@ -357,6 +361,8 @@ TEST_F(SheetProgramTest, EndLabelsMeetNothingOnCrowdedBoards)
         ExpectEndLabels(board, exercisePages[std::size_t(i)], *placement);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds500To519, CrowdedSheetTest, ::testing::Values(500, 505, 510, 515));
 
 // From 11 nodes on, the table has pages of its own after the exercise's,
 // landscape where it fits so, split by columns where it must, with cells of

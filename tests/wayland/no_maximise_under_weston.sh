@@ -80,6 +80,13 @@ read -r x y width height boxes _ tip <<<"$seen"
 # A window covering the whole screen is no window but a misread background.
 [ "$width" -lt 1024 ] || fail "the whole screen was taken for the window: $seen"
 
+# Weston's X11 back end moves its own pointer by the difference between
+# X's pointer motions, so a motion taken before its seat was ready leaves
+# the two pointers apart, and the close button is never reached. Weston's
+# pointer stops at the output's edges: after the far corner and then the
+# origin, the two pointers are together again.
+xdotool mousemove 1023 767
+xdotool mousemove 0 0
 # A press is lost when Weston has not yet told the program that the pointer
 # entered its window; the close button's "Cerrar" tip shows that it has.
 xdotool mousemove $((x + width - 15)) $((y + 15))
