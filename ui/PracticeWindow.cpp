@@ -2,6 +2,7 @@
 #include "ui/PracticeWindow.h"
 
 #include "core/LabelText.h"
+#include "core/StepTrace.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -11,9 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,7 +89,7 @@ void TPracticeWindow::CreateControls()
     // Tab goes through the editors of the row being written, not the table.
     Table->setFocusPolicy(Qt::NoFocus);
     Table->setTabKeyNavigation(false);
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     NodeEntry = new QLineEdit(this);
     NodeEntry->setObjectName(QStringLiteral("PracticeNodeEntry"));
@@ -142,9 +147,52 @@ void TPracticeWindow::CreateControls()
     layout->addWidget(Feedback);
     layout->addWidget(Result);
     layout->addLayout(endRow);
-    // As narrow as the step window, to stand beside the main window's board;
-    // a wide table scrolls.
-    resize(500, 460);
+}
+
+QSize TPracticeWindow::sizeHint() const
+{
+    const QSize controls = QWidget::sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    return {std::max(controls.width(), wholeTable.width() + margins.left() + margins.right()),
+            controls.height() - Table->sizeHint().height() + wholeTable.height()};
+}
+
+void TPracticeWindow::FitColumns()
+{
+    // Measured in the style and fonts the window will show with.
+    ensurePolished();
+    // Each column as wide as the widest label of the board's search and an
+    // editor of the row being written, so that the columns keep their width
+    // as the rows come in and a window opened for them never scrolls
+    // sideways.
+    QFont bold = Table->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = TCellEditor().sizeHint().width();
+    if (model.StartNode != NoNode) {
+        for (const TSearchStep& step : TraceSearch(model.Weights, model.StartNode, model.NodeCount)) {
+            for (int k = 1; k <= model.NodeCount; ++k)
+                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(LabelText(step.Labels[k]))));
+        }
+    }
+    // The margins a cell's text is drawn in, and the grid line.
+    const int textMargin = Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 1;
+    const int column = widest + 2 * textMargin + 1;
+    QHeaderView& across = *Table->horizontalHeader();
+    int width = 0;
+    for (int k = 0; k < Table->columnCount(); ++k) {
+        Table->setColumnWidth(k, std::max(column, across.sectionSizeHint(k)));
+        width += Table->columnWidth(k);
+    }
+    // The row headers as wide as the last step's, from the start.
+    QHeaderView& down = *Table->verticalHeader();
+    const int steps = std::max(int(model.NodeCount), 1);
+    down.setMinimumWidth(down.fontMetrics().horizontalAdvance(QStringLiteral("Paso %1").arg(steps - 1))
+                         + 2 * down.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &down) + 2);
+    const int frame = 2 * Table->frameWidth();
+    // Room for a scroll bar down the side, which the rows need on a short screen.
+    wholeTable = {down.minimumWidth() + width + frame + Table->verticalScrollBar()->sizeHint().width(),
+                  across.sizeHint().height() + steps * down.defaultSectionSize() + frame};
 }
 
 void TPracticeWindow::Restart()
@@ -160,6 +208,7 @@ void TPracticeWindow::Restart()
     for (int k = 1; k <= n; ++k)
         columns << QString::number(k);
     Table->setHorizontalHeaderLabels(columns);
+    FitColumns();
     ShowSession();
     emit MarksChanged();
 }

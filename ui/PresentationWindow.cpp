@@ -87,7 +87,6 @@ void TPresentationWindow::CreateControls()
     // Every column is as wide as the whole table needs, so a column keeps its
     // width as the rows come in.
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The caption follows the last row shown.
     side = new QVBoxLayout;
     side->addWidget(pages.Pages, 0, Qt::AlignLeft);
@@ -160,14 +159,16 @@ QSize TPresentationWindow::WrittenAt(int textPixels)
     // The bold of settled labels is taken from the table's type when it is
     // filled, so every change of type fills it anew.
     Table->setFont(text);
+    // On the headers as well: under X11 the column header did not follow
+    // the table's type.
+    Table->horizontalHeader()->setFont(text);
+    Table->verticalHeader()->setFont(text);
     FillStepTable(*Table, player->Steps(), nodeCount);
     for (int row = 0; row < Table->rowCount(); ++row)
         Table->setRowHidden(row, false);
     extent = MeasureWholeTable(*Table);
     for (int column = 0; column < Table->columnCount(); ++column)
         Table->setColumnWidth(column, extent.Columns[std::size_t(column)]);
-    for (int row = 0; row < Table->rowCount(); ++row)
-        Table->setRowHeight(row, extent.Rows[std::size_t(row)]);
     if (player->Steps().empty()) {
         const int width = HintEms * textPixels;
         return {width, Hint->heightForWidth(width)};

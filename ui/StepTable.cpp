@@ -82,11 +82,14 @@ TTableExtent MeasureWholeTable(const QTableWidget& table)
     for (int column = 0; column < table.columnCount(); ++column)
         extent.Columns[std::size_t(column)] = across.sectionSizeHint(column);
     for (int row = 0; row < table.rowCount(); ++row) {
+        // Rows not sized to their contents keep the header's default height.
+        const bool toContents = down.sectionResizeMode(row) == QHeaderView::ResizeToContents;
         int& height = extent.Rows[std::size_t(row)];
-        height = down.sectionSizeHint(row);
+        height = toContents ? down.sectionSizeHint(row) : down.defaultSectionSize();
         for (int column = 0; column < table.columnCount(); ++column) {
             const QSize cell = table.sizeHintForIndex(table.model()->index(row, column)) + QSize(grid, grid);
-            height = std::max(height, cell.height());
+            if (toContents)
+                height = std::max(height, cell.height());
             int& width = extent.Columns[std::size_t(column)];
             width = std::max(width, cell.width());
         }

@@ -33,9 +33,10 @@ void FillStepTable(QTableWidget& table, const std::vector<TSearchStep>& steps, i
 // Selects row and scrolls it into sight.
 void ShowStepRow(QTableWidget& table, int row);
 
-// The table as it shows with nothing scrolled away: each column as wide and
-// each row as tall as the widest and tallest of its cells and its header,
-// and the whole with headers and frame. Rows hidden count too, but the row
+// The table as it shows with nothing scrolled away: each column as wide as
+// the widest of its cells and its header, each row as tall as the tallest
+// (or the header's default height, where rows are not sized to their
+// contents), and the whole with headers and frame. Rows hidden count too, but the row
 // header's width is taken from the rows shown.
 struct TTableExtent {
     std::vector<int> Columns;

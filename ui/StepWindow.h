@@ -46,6 +46,9 @@ public:
     QPushButton* CopyTable = nullptr;
     QPushButton* CopyLatex = nullptr;
 
+    // Large enough for the whole table of the board shown.
+    QSize sizeHint() const override;
+
 signals:
     // The current step or the steps changed, or the window was hidden.
     void StepShown();
@@ -55,7 +58,6 @@ protected:
 
 private:
     void CreateControls();
-    QSize SizeShowingWholeTable();
     // The buttons, the table's row and the algorithm's line for the step shown.
     void ShowStep();
 

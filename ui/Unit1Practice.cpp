@@ -16,9 +16,11 @@ void TForm1::ShowPracticeWindow()
         PracticeWindow = new TPracticeWindow(Model, this);
         connect(PracticeWindow, &TPracticeWindow::MarksChanged, this, &TForm1::ShowPracticeMarks);
         connect(PracticeWindow, &TPracticeWindow::NewExerciseRequested, this, &TForm1::NewExercise);
-        OpenBeside(*PracticeWindow);
     }
     PracticeWindow->Restart();
+    // Sized for the table of the board it opens on.
+    if (!PracticeWindow->isVisible())
+        OpenBeside(*PracticeWindow);
     PracticeWindow->show();
     PracticeWindow->raise();
     PracticeWindow->activateWindow();

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -332,6 +334,26 @@ TEST_F(PracticeWindowTest, NuevoEjercicioPutsANewExerciseOnTheBoard)
     ASSERT_TRUE(ModalWasAnswered());
     EXPECT_EQ(form1.Model.NodeCount, 5) << "the first level's exercise";
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta"));
+}
+
+// Opened on the sample board, the window is as wide as its table in either
+// way of practising and stands beside the main window, the board uncovered.
+TEST_F(PracticeWindowTest, OpensBesideTheBoardAsWideAsItsTable)
+{
+    ASSERT_TRUE(form1.OpenGraphFile(QStringLiteral(NODALIA_SAMPLE_GRAPH)));
+    TPracticeWindow& window = Open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.Table->columnCount(), 8);
+    EXPECT_FALSE(window.frameGeometry().intersects(form1.frameGeometry())) << "the board is covered";
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+    Click(window.TableMode);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Table->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways";
+    for (QLineEdit* editor : window.RowEditors) {
+        SCOPED_TRACE(editor->objectName().toStdString());
+        const QRect cell(editor->mapTo(window.Table->viewport(), QPoint()), editor->size());
+        EXPECT_TRUE(window.Table->viewport()->rect().contains(cell)) << "a cell out of sight";
+    }
 }
 
 }  // namespace

@@ -289,6 +289,9 @@ public:
         : window(exercise.Model, exercise.Picture)
     {
         window.ShowSearch(exercise.Steps, exercise.Model.NodeCount, true, exercise.Route);
+        window.resize(640, 480);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, PatienceMs));
         window.resize(screen);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, PatienceMs));
@@ -339,6 +342,7 @@ TEST(ProjectorScreensTest, TheWholeTableAndTheBoardShowOnEveryScreen)
             const TProjectorText text = ProjectorText(screen);
             EXPECT_GE(layout.TextPixels, b.nodes <= 9 ? text.Comfortable : text.Legible);
             EXPECT_EQ(QFontInfo(window.Table->font()).pixelSize(), layout.TextPixels);
+            EXPECT_EQ(QFontInfo(window.Table->horizontalHeader()->font()).pixelSize(), layout.TextPixels);
 
             EXPECT_FALSE(window.Table->isRowHidden(0));
             EXPECT_TRUE(window.Table->isRowHidden(1)) << "step 0 shows its own row only";
