@@ -4,10 +4,12 @@
 #include "core/LabelText.h"
 #include "core/StepTrace.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,6 +100,7 @@ void TPracticeWindow::CreateControls()
     NodeLabel = new QLabel(QStringLiteral("&Nodo:"), this);
     NodeLabel->setBuddy(NodeEntry);
     NodeEntry->setAccessibleName(QStringLiteral("Nodo que se fija"));
+    NodeEntry->installEventFilter(this);
     Settle = Button(this, "PracticeSettle", QStringLiteral("&Fijar"), QStringLiteral("Fija el nodo escrito (Intro)"));
     Check = Button(this, "PracticeCheck", QStringLiteral("&Comprobar"),
                    QStringLiteral("Comprueba la fila escrita (Intro)"));
@@ -223,7 +226,13 @@ void TPracticeWindow::ShowSession()
             AddTakenRow(step);
         NodeEntry->clear();
     }
-    Feedback->setText(QString::fromStdString(session->Feedback()));
+    const QString feedback = QString::fromStdString(session->Feedback());
+    if (feedback != Feedback->text()) {
+        Feedback->setText(feedback);
+        // Screen readers hear it though the focus stays where it was.
+        QAccessibleEvent told(Feedback, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&told);
+    }
     Instruction->setText(QString::fromStdString(session->Instruction()));
     Result->setText(QString::fromStdString(session->Summary()));
 
@@ -276,6 +285,15 @@ void TPracticeWindow::OpenRowEditors()
                                               : QStringLiteral("Paso %1: etiqueta del nodo %2").arg(step).arg(column));
         editor->installEventFilter(this);
         connect(editor, &QLineEdit::returnPressed, this, &TPracticeWindow::CheckRow);
+        // The cell under the editor tells screen readers what is written in
+        // it, and after "Comprobar" whether it is right.
+        auto* cell = new QTableWidgetItem;
+        const auto name = [cell](const QString& text) {
+            cell->setData(Qt::AccessibleTextRole, text.isEmpty() ? QStringLiteral("vacía") : text);
+        };
+        name(editor->text());
+        connect(editor, &QLineEdit::textChanged, editor, name);
+        Table->setItem(step, column, cell);
         Table->setCellWidget(step, column, editor);
         QWidget::setTabOrder(previous, editor);
         previous = editor;
@@ -326,6 +344,14 @@ void TPracticeWindow::hideEvent(QHideEvent* event)
 
 bool TPracticeWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Undo and redo are the board's here, as in the main window: the answer
+    // fields do not keep those keys for their own typing.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y))
+            return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         for (int column = 0; column < int(RowEditors.size()); ++column) {
             if (RowEditors[std::size_t(column)] == watched)

@@ -201,9 +201,20 @@ QString TStepWindow::TableText() const
     return lines.join(u'\n') + u'\n';
 }
 
+void TStepWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FillStepTable(*Table, player->Steps(), nodeCount);
+    if (player->Current() != nullptr)
+        ShowStepRow(*Table, player->CurrentIndex());
+}
+
 void TStepWindow::hideEvent(QHideEvent* event)
 {
     player->Stop();
     QWidget::hideEvent(event);
+    // A hidden table is still read out by screen readers; while practising
+    // it would give every answer away.
+    FillStepTable(*Table, {}, nodeCount);
     emit StepShown();
 }

@@ -54,6 +54,7 @@ signals:
     void StepShown();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
