@@ -4,7 +4,6 @@
 #include "core/LabelText.h"
 #include "core/StepTrace.h"
 
-#include <QAccessible>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -227,12 +226,10 @@ void TPracticeWindow::ShowSession()
         NodeEntry->clear();
     }
     const QString feedback = QString::fromStdString(session->Feedback());
-    if (feedback != Feedback->text()) {
-        Feedback->setText(feedback);
-        // Screen readers hear it though the focus stays where it was.
-        QAccessibleEvent told(Feedback, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&told);
-    }
+    Feedback->setText(feedback);
+    // The label tells its change, but screen readers speak what changes on
+    // the focus: the answer field, which keeps it, carries the explanation.
+    NodeEntry->setAccessibleDescription(feedback);
     Instruction->setText(QString::fromStdString(session->Instruction()));
     Result->setText(QString::fromStdString(session->Summary()));
 

@@ -376,6 +376,7 @@ TEST_F(PracticeWindowTest, AfterAClickTheAnswerFieldKeepsTheKeyboard)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(window.Feedback->text().startsWith(QStringLiteral("Bien: en el paso 1 se fija 2")));
+    EXPECT_EQ(Described(window.NodeEntry), window.Feedback->text()) << "what the focus tells a screen reader";
 }
 
 // F5, F6 and Ctrl+Z act from the practice window as from the main window,
