@@ -228,8 +228,10 @@ void TPracticeWindow::ShowSession()
     const QString feedback = QString::fromStdString(session->Feedback());
     Feedback->setText(feedback);
     // The label tells its change, but screen readers speak what changes on
-    // the focus: the answer field, which keeps it, carries the explanation.
+    // the focus: the answer field, which keeps it, and "Comprobar", which a
+    // click gives it, carry the explanation.
     NodeEntry->setAccessibleDescription(feedback);
+    Check->setAccessibleDescription(feedback);
     Instruction->setText(QString::fromStdString(session->Instruction()));
     Result->setText(QString::fromStdString(session->Summary()));
 

@@ -465,6 +465,7 @@ TEST_F(PracticeWindowTest, ScreenReadersHearTheCellsAndTheExplanation)
     EXPECT_TRUE(table->cellAt(0, 5)->text(QAccessible::Description).startsWith(QStringLiteral("Mal: ")));
     EXPECT_EQ(table->cellAt(0, 5)->text(QAccessible::Description), Described(window.RowEditors[5]));
     EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Description), QStringLiteral("Bien"));
+    EXPECT_EQ(Described(window.Check), window.Feedback->text()) << "what a click on it tells a screen reader";
 }
 
 TEST_F(PracticeWindowTest, NuevoEjercicioPutsANewExerciseOnTheBoard)
