@@ -37,9 +37,11 @@ void PaintStepMarks(QPainter& painter, const TBoardModel& model, const TStepMark
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
 
-    painter.setPen(QPen(RouteColour, RouteWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Between the balls, like the relaxed links: over a ball the band would
+    // hide the node's number, which the route is read by.
+    painter.setPen(QPen(RouteColour, RouteWidth, Qt::SolidLine, Qt::FlatCap));
     for (int i = 1; i < marks.Route.Count; ++i)
-        painter.drawLine(Centre(model, marks.Route.Nodes[i]), Centre(model, marks.Route.Nodes[i + 1]));
+        painter.drawLine(BetweenBalls(Centre(model, marks.Route.Nodes[i]), Centre(model, marks.Route.Nodes[i + 1])));
 
     painter.setPen(QPen(RelaxedColour, RelaxedWidth, Qt::DashLine, Qt::FlatCap));
     for (int k : marks.Step.Improved)

@@ -15,7 +15,8 @@ struct TStepMarks {
     TPathRec Route;
 };
 
-// Over the board: the route (a wide solid band), the links the step relaxed
-// (dashed), every settled node (a square) and the node settled in this step
-// (a ring around its square). Coordinates are board pixels.
+// Over the board: the route (a wide solid band from ball to ball, leaving the
+// numbers clear), the links the step relaxed (dashed), every settled node (a
+// square) and the node settled in this step (a ring around its square).
+// Coordinates are board pixels.
 void PaintStepMarks(QPainter& painter, const TBoardModel& model, const TStepMarks& marks);

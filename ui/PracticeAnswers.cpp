@@ -14,7 +14,7 @@ namespace {
 const QColor RightColour(204, 236, 221);
 const QColor WrongColour(250, 205, 190);
 
-void ShowVerdict(QLineEdit& editor, const TCellVerdict& verdict)
+void ShowVerdict(QLineEdit& editor, QTableWidgetItem& cell, const TCellVerdict& verdict)
 {
     QPalette palette = editor.palette();
     palette.setColor(QPalette::Base, verdict.Right ? RightColour : WrongColour);
@@ -23,6 +23,7 @@ void ShowVerdict(QLineEdit& editor, const TCellVerdict& verdict)
         = verdict.Right ? QStringLiteral("Bien") : QStringLiteral("Mal: ") + QString::fromStdString(verdict.Reason);
     editor.setToolTip(told);
     editor.setAccessibleDescription(told);
+    cell.setData(Qt::AccessibleDescriptionRole, told);
 }
 
 }  // namespace
@@ -33,6 +34,11 @@ void TPracticeWindow::BoardClicked(TPoint p)
         return;
     session->AnswerClick(model.HitNode(p));
     ShowSession();
+    // The click went to the main window; the next answer may be typed.
+    if (session->Practising()) {
+        activateWindow();
+        NodeEntry->setFocus();
+    }
 }
 
 void TPracticeWindow::SettleTyped()
@@ -59,8 +65,9 @@ void TPracticeWindow::CheckRow()
 void TPracticeWindow::ShowVerdicts()
 {
     const std::vector<TCellVerdict>& verdicts = session->CellVerdicts();
+    const int row = Table->rowCount() - 1;
     for (std::size_t column = 0; column < std::min(verdicts.size(), RowEditors.size()); ++column)
-        ShowVerdict(*RowEditors[column], verdicts[column]);
+        ShowVerdict(*RowEditors[column], *Table->item(row, int(column)), verdicts[column]);
 }
 
 void TPracticeWindow::ShowStep()

@@ -2,18 +2,24 @@
 #include "ui/PracticeWindow.h"
 
 #include "core/LabelText.h"
+#include "core/StepTrace.h"
 
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,7 +90,7 @@ void TPracticeWindow::CreateControls()
     // Tab goes through the editors of the row being written, not the table.
     Table->setFocusPolicy(Qt::NoFocus);
     Table->setTabKeyNavigation(false);
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     NodeEntry = new QLineEdit(this);
     NodeEntry->setObjectName(QStringLiteral("PracticeNodeEntry"));
@@ -93,6 +99,7 @@ void TPracticeWindow::CreateControls()
     NodeLabel = new QLabel(QStringLiteral("&Nodo:"), this);
     NodeLabel->setBuddy(NodeEntry);
     NodeEntry->setAccessibleName(QStringLiteral("Nodo que se fija"));
+    NodeEntry->installEventFilter(this);
     Settle = Button(this, "PracticeSettle", QStringLiteral("&Fijar"), QStringLiteral("Fija el nodo escrito (Intro)"));
     Check = Button(this, "PracticeCheck", QStringLiteral("&Comprobar"),
                    QStringLiteral("Comprueba la fila escrita (Intro)"));
@@ -142,9 +149,52 @@ void TPracticeWindow::CreateControls()
     layout->addWidget(Feedback);
     layout->addWidget(Result);
     layout->addLayout(endRow);
-    // As narrow as the step window, to stand beside the main window's board;
-    // a wide table scrolls.
-    resize(500, 460);
+}
+
+QSize TPracticeWindow::sizeHint() const
+{
+    const QSize controls = QWidget::sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    return {std::max(controls.width(), wholeTable.width() + margins.left() + margins.right()),
+            controls.height() - Table->sizeHint().height() + wholeTable.height()};
+}
+
+void TPracticeWindow::FitColumns()
+{
+    // Measured in the style and fonts the window will show with.
+    ensurePolished();
+    // Each column as wide as the widest label of the board's search and an
+    // editor of the row being written, so that the columns keep their width
+    // as the rows come in and a window opened for them never scrolls
+    // sideways.
+    QFont bold = Table->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = TCellEditor().sizeHint().width();
+    if (model.StartNode != NoNode) {
+        for (const TSearchStep& step : TraceSearch(model.Weights, model.StartNode, model.NodeCount)) {
+            for (int k = 1; k <= model.NodeCount; ++k)
+                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(LabelText(step.Labels[k]))));
+        }
+    }
+    // The margins a cell's text is drawn in, and the grid line.
+    const int textMargin = Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 1;
+    const int column = widest + 2 * textMargin + 1;
+    QHeaderView& across = *Table->horizontalHeader();
+    int width = 0;
+    for (int k = 0; k < Table->columnCount(); ++k) {
+        Table->setColumnWidth(k, std::max(column, across.sectionSizeHint(k)));
+        width += Table->columnWidth(k);
+    }
+    // The row headers as wide as the last step's, from the start.
+    QHeaderView& down = *Table->verticalHeader();
+    const int steps = std::max(int(model.NodeCount), 1);
+    down.setMinimumWidth(down.fontMetrics().horizontalAdvance(QStringLiteral("Paso %1").arg(steps - 1))
+                         + 2 * down.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &down) + 2);
+    const int frame = 2 * Table->frameWidth();
+    // Room for a scroll bar down the side, which the rows need on a short screen.
+    wholeTable = {down.minimumWidth() + width + frame + Table->verticalScrollBar()->sizeHint().width(),
+                  across.sizeHint().height() + steps * down.defaultSectionSize() + frame};
 }
 
 void TPracticeWindow::Restart()
@@ -160,6 +210,7 @@ void TPracticeWindow::Restart()
     for (int k = 1; k <= n; ++k)
         columns << QString::number(k);
     Table->setHorizontalHeaderLabels(columns);
+    FitColumns();
     ShowSession();
     emit MarksChanged();
 }
@@ -174,7 +225,13 @@ void TPracticeWindow::ShowSession()
             AddTakenRow(step);
         NodeEntry->clear();
     }
-    Feedback->setText(QString::fromStdString(session->Feedback()));
+    const QString feedback = QString::fromStdString(session->Feedback());
+    Feedback->setText(feedback);
+    // The label tells its change, but screen readers speak what changes on
+    // the focus: the answer field, which keeps it, and "Comprobar", which a
+    // click gives it, carry the explanation.
+    NodeEntry->setAccessibleDescription(feedback);
+    Check->setAccessibleDescription(feedback);
     Instruction->setText(QString::fromStdString(session->Instruction()));
     Result->setText(QString::fromStdString(session->Summary()));
 
@@ -227,6 +284,15 @@ void TPracticeWindow::OpenRowEditors()
                                               : QStringLiteral("Paso %1: etiqueta del nodo %2").arg(step).arg(column));
         editor->installEventFilter(this);
         connect(editor, &QLineEdit::returnPressed, this, &TPracticeWindow::CheckRow);
+        // The cell under the editor tells screen readers what is written in
+        // it, and after "Comprobar" whether it is right.
+        auto* cell = new QTableWidgetItem;
+        const auto name = [cell](const QString& text) {
+            cell->setData(Qt::AccessibleTextRole, text.isEmpty() ? QStringLiteral("vacía") : text);
+        };
+        name(editor->text());
+        connect(editor, &QLineEdit::textChanged, editor, name);
+        Table->setItem(step, column, cell);
         Table->setCellWidget(step, column, editor);
         QWidget::setTabOrder(previous, editor);
         previous = editor;
@@ -277,6 +343,14 @@ void TPracticeWindow::hideEvent(QHideEvent* event)
 
 bool TPracticeWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Undo and redo are the board's here, as in the main window: the answer
+    // fields do not keep those keys for their own typing.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y))
+            return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         for (int column = 0; column < int(RowEditors.size()); ++column) {
             if (RowEditors[std::size_t(column)] == watched)

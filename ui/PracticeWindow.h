@@ -54,6 +54,9 @@ public:
     // label of each node; empty but with "Tabla completa".
     std::vector<QLineEdit*> RowEditors;
 
+    // Large enough for the whole table of the board practised on.
+    QSize sizeHint() const override;
+
 signals:
     // The steps taken changed, or the window was shown or hidden.
     void MarksChanged();
@@ -68,6 +71,8 @@ protected:
 
 private:
     void CreateControls();
+    // The columns' widths for the board's labels, and the table's whole size.
+    void FitColumns();
     // After an answer: the steps taken, the feedback, the instruction, the
     // editors and the result, as the session has them.
     void ShowSession();
@@ -84,4 +89,5 @@ private:
     const TBoardModel& model;
     QLabel* NodeLabel = nullptr;
     std::optional<TPracticeSession> session;  // made by Restart
+    QSize wholeTable{0, 0};
 };

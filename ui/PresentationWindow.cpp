@@ -21,20 +21,15 @@ namespace {
 constexpr int Margin = 24;
 // The keys line is for whoever presents, so it may be smaller.
 constexpr double KeysTextRatio = 0.6;
-// The table's type may shrink to this share (in percent) of the rest, 28
-// pixels on a 1080-line screen, where that lets all its columns show.
-constexpr int SmallestTableShare = 94;
+// The hint, when it takes the table's place, wraps at this many text heights.
+constexpr int HintEms = 16;
 
-// The least the table must show: the step and settled columns and two
-// labels at their widest, or the header, three rows and the caption.
-QSize TableMinimum(const QFont& font)
+int Sum(const std::vector<int>& sizes, std::size_t count)
 {
-    const QFontMetrics metrics(font);
-    const int padding = metrics.height();
-    const int label = metrics.horizontalAdvance(QStringLiteral("888 (10) *")) + padding;
-    return {metrics.horizontalAdvance(QStringLiteral("Paso 10")) + metrics.horizontalAdvance(QStringLiteral("Fijado"))
-                + 2 * padding + 2 * label,
-            8 * metrics.lineSpacing()};
+    int sum = 0;
+    for (std::size_t i = 0; i < std::min(count, sizes.size()); ++i)
+        sum += sizes[i];
+    return sum;
 }
 
 }  // namespace
@@ -89,11 +84,12 @@ void TPresentationWindow::CreateControls()
     Keys->setWordWrap(true);
     Keys->setForegroundRole(QPalette::PlaceholderText);
 
-    // The caption follows the table's last row; a longer table scrolls.
-    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    Table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    auto* side = new QVBoxLayout;
-    side->addWidget(pages.Pages);
+    // Every column is as wide as the whole table needs, so a column keeps its
+    // width as the rows come in.
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The caption follows the last row shown.
+    side = new QVBoxLayout;
+    side->addWidget(pages.Pages, 0, Qt::AlignLeft);
     side->addWidget(Caption);
     side->addWidget(Keys);
     side->addStretch(1);
@@ -117,8 +113,8 @@ void TPresentationWindow::ShowSearch(std::vector<TSearchStep> steps, int newNode
     route = newRoute;
     ShowTableOrHint(pages, !steps.empty());
     Caption->setVisible(!steps.empty());
-    FitTable(steps);
     player->SetSteps(std::move(steps));
+    LayOut();
 }
 
 void TPresentationWindow::Present(QScreen* screen)
@@ -140,42 +136,65 @@ void TPresentationWindow::resizeEvent(QResizeEvent* event)
 
 void TPresentationWindow::LayOut()
 {
-    QFont text = SansFont(12);
-    text.setPixelSize(ProjectorTextPixels(size()));
-    setFont(text);
-    QFont small = text;
-    small.setPixelSize(int(text.pixelSize() * KeysTextRatio));
-    Keys->setFont(small);
-
     const QSize room = size().shrunkBy({Margin, Margin, Margin, Margin});
-    layout = ProjectorLayout(room, TableMinimum(text), Margin);
+    layout = ProjectorLayout(room, [this](int pixels) { return WrittenAt(pixels); }, Margin);
+    WrittenAt(layout.TextPixels);
     arrangement->setDirection(layout.TableBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    Board->setFixedSize(QSize(BoardSize, BoardSize) * layout.Scale);
-    tableWidth = layout.TableBeside ? room.width() - Margin - Board->width() : room.width();
-    FitTable(player->Steps());
+    const int board = BoardSize * layout.Scale;
+    Board->setFixedSize(board, board);
+    tableRoom = layout.TableBeside ? QSize(room.width() - Margin - board, room.height())
+                                   : QSize(room.width(), room.height() - Margin - board);
+    tableRoom.rheight() -= UnderTable(std::min(tableRoom.width(), extent.Whole.width()));
     ShowStep();
 }
 
-void TPresentationWindow::FitTable(const std::vector<TSearchStep>& steps)
+QSize TPresentationWindow::WrittenAt(int textPixels)
 {
+    QFont text = SansFont(12);
+    text.setPixelSize(textPixels);
+    setFont(text);
+    QFont small = text;
+    small.setPixelSize(std::max(int(textPixels * KeysTextRatio), 1));
+    Keys->setFont(small);
     // The bold of settled labels is taken from the table's type when it is
     // filled, so every change of type fills it anew.
-    const QFont text = font();
     Table->setFont(text);
-    FillStepTable(*Table, steps, nodeCount);
-    const int whole = WholeTableWidth();
-    if (whole <= tableWidth)
-        return;
-    QFont smaller = text;
-    smaller.setPixelSize(std::max(text.pixelSize() * tableWidth / whole, text.pixelSize() * SmallestTableShare / 100));
-    Table->setFont(smaller);
-    FillStepTable(*Table, steps, nodeCount);
+    // On the headers as well: under X11 the column header did not follow
+    // the table's type.
+    Table->horizontalHeader()->setFont(text);
+    Table->verticalHeader()->setFont(text);
+    FillStepTable(*Table, player->Steps(), nodeCount);
+    for (int row = 0; row < Table->rowCount(); ++row)
+        Table->setRowHidden(row, false);
+    extent = MeasureWholeTable(*Table);
+    for (int column = 0; column < Table->columnCount(); ++column)
+        Table->setColumnWidth(column, extent.Columns[std::size_t(column)]);
+    if (player->Steps().empty()) {
+        const int width = HintEms * textPixels;
+        return {width, Hint->heightForWidth(width)};
+    }
+    return {extent.Whole.width(), extent.Whole.height() + UnderTable(extent.Whole.width())};
 }
 
-int TPresentationWindow::WholeTableWidth() const
+int TPresentationWindow::UnderTable(int width) const
 {
-    Table->resizeColumnsToContents();
-    return Table->verticalHeader()->sizeHint().width() + Table->horizontalHeader()->length() + 2 * Table->frameWidth();
+    const auto wrapped = [width](const QFont& font, const QString& text) {
+        return QFontMetrics(font).boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text).height();
+    };
+    const int caption = player->Steps().empty() ? 0 : wrapped(font(), CaptionText(int(player->Steps().size()) - 1));
+    return caption + wrapped(Keys->font(), Keys->text()) + 2 * side->spacing();
+}
+
+QString TPresentationWindow::CaptionText(int step) const
+{
+    const int settled = player->Steps()[std::size_t(step)].Settled;
+    const QString settles = step == 0 ? QStringLiteral("Paso 0: se fija el nodo de empiezo, %1.").arg(settled)
+                                      : QStringLiteral("Paso %1: se fija el nodo %2.").arg(step).arg(settled);
+    if (step + 1 < int(player->Steps().size()))
+        return settles;
+    if (route.Count > 0)
+        return settles + QStringLiteral(" Último paso. Distancia: %1.").arg(route.Cost);
+    return settles + QStringLiteral(" Último paso. Nodos no conectados.");
 }
 
 void TPresentationWindow::ShowStep()
@@ -185,19 +204,22 @@ void TPresentationWindow::ShowStep()
     if (step != nullptr)
         marks = TStepMarks{*step, player->AtLastStep() ? route : TPathRec{}};
     Board->setPixmap(QPixmap::fromImage(ProjectedBoard(picture, model, marks, layout.Scale)));
-    if (step == nullptr)
+    if (step == nullptr) {
+        const int width = std::min(tableRoom.width(), HintEms * font().pixelSize());
+        const int height = std::min(tableRoom.height(), Hint->heightForWidth(width));
+        pages.Pages->setFixedSize(std::max(width, 0), std::max(height, 0));
         return;
-    ShowStepRow(*Table, player->CurrentIndex());
-    const QString settles
-        = player->AtFirstStep()
-              ? QStringLiteral("Paso 0: se fija el nodo de empiezo, %1.").arg(step->Settled)
-              : QStringLiteral("Paso %1: se fija el nodo %2.").arg(player->CurrentIndex()).arg(step->Settled);
-    if (!player->AtLastStep())
-        Caption->setText(settles);
-    else if (route.Count > 0)
-        Caption->setText(settles + QStringLiteral(" Último paso. Distancia: %1.").arg(route.Cost));
-    else
-        Caption->setText(settles + QStringLiteral(" Último paso. Nodos no conectados."));
+    }
+    // The rows up to this step only: the rest would give the exercise away.
+    const int current = player->CurrentIndex();
+    for (int row = 0; row < Table->rowCount(); ++row)
+        Table->setRowHidden(row, row > current);
+    const int shown = extent.Whole.height() - Sum(extent.Rows, extent.Rows.size())
+                      + Sum(extent.Rows, std::size_t(current) + 1);
+    pages.Pages->setFixedSize(std::max(std::min(tableRoom.width(), extent.Whole.width()), 0),
+                              std::max(std::min(tableRoom.height(), shown), 0));
+    ShowStepRow(*Table, current);
+    Caption->setText(CaptionText(current));
 }
 
 void TPresentationWindow::hideEvent(QHideEvent* event)

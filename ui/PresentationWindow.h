@@ -54,11 +54,13 @@ private:
     void CreateControls();
     // Type size, scale and arrangement for the window's size.
     void LayOut();
-    // The table filled with steps in the window's type, or a little smaller
-    // where that lets it show whole in tableWidth.
-    void FitTable(const std::vector<TSearchStep>& steps);
-    int WholeTableWidth() const;
-    // The board, the table's row and the caption for the step shown.
+    // The table and what is written under it at a text height, with the
+    // size they take whole.
+    QSize WrittenAt(int textPixels);
+    // The height the caption and the keys take under a table of width.
+    int UnderTable(int width) const;
+    QString CaptionText(int step) const;
+    // The board, the table's rows up to the step shown and the caption.
     void ShowStep();
 
     const TBoardModel& model;
@@ -67,7 +69,10 @@ private:
     int nodeCount = 0;
     TPathRec route;
     TProjectorLayout layout;
-    int tableWidth = 0;
+    TTableExtent extent;
+    // Where the table (or the hint) may go, beside or below the board.
+    QSize tableRoom{0, 0};
     QBoxLayout* arrangement = nullptr;
+    QBoxLayout* side = nullptr;
     TStepPages pages;
 };

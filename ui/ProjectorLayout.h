@@ -4,20 +4,38 @@
 
 #include <QSize>
 
+#include <functional>
+
 struct TProjectorLayout {
     // The board is shown BoardSize * Scale pixels square.
     int Scale = 1;
-    // Beside the board on a screen wider than tall, else below it.
+    // Beside the board, else below it.
     bool TableBeside = true;
+    // The table's text height in pixels.
+    int TextPixels = 14;
 
     friend bool operator==(const TProjectorLayout&, const TProjectorLayout&) = default;
 };
 
-// The largest whole scale at which the board, gap pixels and a table of at
-// least tableMinimum fit in room, in one row or one column as TableBeside
-// says; never below 1, where a room too small for even that cuts them off.
-TProjectorLayout ProjectorLayout(QSize room, QSize tableMinimum, int gap);
+// The text heights the projector chooses among for a room, in pixels. A
+// projected screen fills the same wall whatever its lines, so each is a share
+// of the screen: Largest is the most the table is given, Comfortable reads
+// from the back of a classroom, Legible from the middle.
+struct TProjectorText {
+    int Largest;
+    int Comfortable;
+    int Legible;
+};
+TProjectorText ProjectorText(QSize room);
 
-// The projector's text height in pixels for a room: a share of the screen
-// that reads from the back of a classroom, 30 pixels at 1920 × 1080.
-int ProjectorTextPixels(QSize room);
+// What goes beside or below the board at a text height: the whole table,
+// every row and column, with what is written under it.
+using TTableMeasure = std::function<QSize(int textPixels)>;
+
+// The layout for room, gap pixels between board and table. The largest whole
+// scale at which the whole table, at Comfortable text or more, shows beside
+// or below the board; then the largest text at that scale. When no scale
+// leaves a comfortable table its room (a board of many nodes), the board is
+// shown once with the largest text down to Legible at which the whole table
+// fits; failing that at Legible, and the table scrolls.
+TProjectorLayout ProjectorLayout(QSize room, const TTableMeasure& tableAt, int gap);

@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include <algorithm>
+
 TStepPages CreateStepPages(QWidget* parent, const QString& prefix)
 {
     auto* table = new QTableWidget(parent);
@@ -67,4 +69,38 @@ void ShowStepRow(QTableWidget& table, int row)
 {
     table.selectRow(row);
     table.scrollToItem(table.item(row, 0));
+}
+
+TTableExtent MeasureWholeTable(const QTableWidget& table)
+{
+    const QHeaderView& across = *table.horizontalHeader();
+    const QHeaderView& down = *table.verticalHeader();
+    // A view adds its grid line to each cell's own size.
+    const int grid = table.showGrid() ? 1 : 0;
+    TTableExtent extent{std::vector<int>(std::size_t(table.columnCount())),
+                        std::vector<int>(std::size_t(table.rowCount())), {}};
+    for (int column = 0; column < table.columnCount(); ++column)
+        extent.Columns[std::size_t(column)] = across.sectionSizeHint(column);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        // Rows not sized to their contents keep the header's default height.
+        const bool toContents = down.sectionResizeMode(row) == QHeaderView::ResizeToContents;
+        int& height = extent.Rows[std::size_t(row)];
+        height = toContents ? down.sectionSizeHint(row) : down.defaultSectionSize();
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QSize cell = table.sizeHintForIndex(table.model()->index(row, column)) + QSize(grid, grid);
+            if (toContents)
+                height = std::max(height, cell.height());
+            int& width = extent.Columns[std::size_t(column)];
+            width = std::max(width, cell.width());
+        }
+    }
+    const int frame = 2 * table.frameWidth();
+    int width = down.sizeHint().width() + frame;
+    for (const int column : extent.Columns)
+        width += column;
+    int height = across.sizeHint().height() + frame;
+    for (const int row : extent.Rows)
+        height += row;
+    extent.Whole = {width, height};
+    return extent;
 }

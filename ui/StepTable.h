@@ -4,6 +4,7 @@
 
 #include "core/StepTrace.h"
 
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -31,3 +32,15 @@ void ShowTableOrHint(const TStepPages& pages, bool anySteps);
 void FillStepTable(QTableWidget& table, const std::vector<TSearchStep>& steps, int nodeCount);
 // Selects row and scrolls it into sight.
 void ShowStepRow(QTableWidget& table, int row);
+
+// The table as it shows with nothing scrolled away: each column as wide as
+// the widest of its cells and its header, each row as tall as the tallest
+// (or the header's default height, where rows are not sized to their
+// contents), and the whole with headers and frame. Rows hidden count too, but the row
+// header's width is taken from the rows shown.
+struct TTableExtent {
+    std::vector<int> Columns;
+    std::vector<int> Rows;
+    QSize Whole{0, 0};
+};
+TTableExtent MeasureWholeTable(const QTableWidget& table);

@@ -13,11 +13,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,9 +32,6 @@ const QStringList CodeLines{
     QStringLiteral("        d(v) = d(u) + peso; anterior(v) = u"),
 };
 constexpr int StartLine = 0;
-// The window opens large enough for the whole table of a board this big with
-// distances of up to three digits; larger boards scroll.
-constexpr int NodesShownWhole = 10;
 constexpr int SettleLine = 2;
 constexpr int RelaxLine = 4;
 
@@ -131,39 +131,21 @@ void TStepWindow::CreateControls()
     layout->addLayout(steppers);
     layout->addLayout(extras);
     layout->addLayout(copies);
-    resize(SizeShowingWholeTable());
 }
 
-QSize TStepWindow::SizeShowingWholeTable()
+QSize TStepWindow::sizeHint() const
 {
-    // Measured on the table itself, filled for the while with its widest rows.
-    Table->setColumnCount(NodesShownWhole + 1);
-    Table->setRowCount(NodesShownWhole);
-    QFont settledFont = Table->font();
-    settledFont.setBold(true);
-    for (int row = 0; row < NodesShownWhole; ++row) {
-        Table->setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("Paso %1").arg(row)));
-        Table->setItem(row, 0, new QTableWidgetItem(QString::number(NodesShownWhole)));
-        for (int n = 1; n <= NodesShownWhole; ++n) {
-            auto* cell = new QTableWidgetItem(QStringLiteral("888 (%1) *").arg(NodesShownWhole));
-            cell->setFont(settledFont);
-            Table->setItem(row, n, cell);
-        }
-    }
-    Table->setHorizontalHeaderLabels({QStringLiteral("Fijado")});
-    Table->resizeColumnsToContents();
-    const int frame = 2 * Table->frameWidth();
-    const QSize table(Table->verticalHeader()->sizeHint().width() + Table->horizontalHeader()->length() + frame,
-                      Table->horizontalHeader()->sizeHint().height() + Table->verticalHeader()->length() + frame);
-    Table->clear();
-    Table->setRowCount(0);
-    Table->setColumnCount(0);
-
-    const QSize shown = pages.Pages->minimumSize();
-    pages.Pages->setMinimumSize(table);
-    const QSize whole = sizeHint();
-    pages.Pages->setMinimumSize(shown);
-    return whole;
+    // Measured in the style and fonts the window will show with.
+    ensurePolished();
+    const QSize controls = QWidget::sizeHint();
+    if (pages.Pages->currentWidget() != Table)
+        return controls;
+    // The whole table of the board shown, with room for a scroll bar down the
+    // side should the screen be shorter, so that it never scrolls sideways.
+    const QSize table = MeasureWholeTable(*Table).Whole + QSize(Table->verticalScrollBar()->sizeHint().width(), 0);
+    const QMargins margins = layout()->contentsMargins();
+    return {std::max(controls.width(), table.width() + margins.left() + margins.right()),
+            controls.height() - pages.Pages->sizeHint().height() + table.height()};
 }
 
 void TStepWindow::ShowSearch(std::vector<TSearchStep> newSteps, int newNodeCount, bool hasEnds)
@@ -219,9 +201,20 @@ QString TStepWindow::TableText() const
     return lines.join(u'\n') + u'\n';
 }
 
+void TStepWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FillStepTable(*Table, player->Steps(), nodeCount);
+    if (player->Current() != nullptr)
+        ShowStepRow(*Table, player->CurrentIndex());
+}
+
 void TStepWindow::hideEvent(QHideEvent* event)
 {
     player->Stop();
     QWidget::hideEvent(event);
+    // A hidden table is still read out by screen readers; while practising
+    // it would give every answer away.
+    FillStepTable(*Table, {}, nodeCount);
     emit StepShown();
 }

@@ -46,16 +46,19 @@ public:
     QPushButton* CopyTable = nullptr;
     QPushButton* CopyLatex = nullptr;
 
+    // Large enough for the whole table of the board shown.
+    QSize sizeHint() const override;
+
 signals:
     // The current step or the steps changed, or the window was hidden.
     void StepShown();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void CreateControls();
-    QSize SizeShowingWholeTable();
     // The buttons, the table's row and the algorithm's line for the step shown.
     void ShowStep();
 

@@ -49,7 +49,8 @@ void TForm1::ImageMouseDown(TPoint p)
 {
     // A press whose release was lost must not leave its band behind.
     EndDrag();
-    if (Practising()) {
+    // While practising the arrow answers; the other tools still do their work.
+    if (Practising() && ToolMode == tlSelect) {
         PracticeWindow->BoardClicked(p);
         return;
     }

@@ -16,9 +16,14 @@ void TForm1::ShowPracticeWindow()
         PracticeWindow = new TPracticeWindow(Model, this);
         connect(PracticeWindow, &TPracticeWindow::MarksChanged, this, &TForm1::ShowPracticeMarks);
         connect(PracticeWindow, &TPracticeWindow::NewExerciseRequested, this, &TForm1::NewExercise);
-        OpenBeside(*PracticeWindow);
+        PracticeWindow->addActions({actStepByStep, actPractice, actUndo, actRedo});
     }
+    // A click on the board answers with the arrow.
+    ReturnToArrowTool();
     PracticeWindow->Restart();
+    // Sized for the table of the board it opens on.
+    if (!PracticeWindow->isVisible())
+        OpenBeside(*PracticeWindow);
     PracticeWindow->show();
     PracticeWindow->raise();
     PracticeWindow->activateWindow();

@@ -8,8 +8,6 @@
 #include "ui/Unit1.h"
 #include "ui/WindowPlacement.h"
 
-#include <QScreen>
-
 void TForm1::ShowStepWindow()
 {
     EndDrag();
@@ -19,6 +17,10 @@ void TForm1::ShowStepWindow()
     if (StepWindow == nullptr) {
         StepWindow = new TStepWindow(this);
         connect(StepWindow, &TStepWindow::StepShown, this, &TForm1::ShowStepMarks);
+    }
+    // Sized for the table it opens on.
+    if (!StepWindow->isVisible()) {
+        ShowSearchIn(StepWindow, nullptr);
         OpenBeside(*StepWindow);
     }
     StepWindow->show();
@@ -28,22 +30,7 @@ void TForm1::ShowStepWindow()
 }
 
 // Beside this window, so the board stays in sight.
-void TForm1::OpenBeside(QWidget& window)
-{
-    // Beside this window, so the board stays in sight; this window makes way
-    // if the screen has room for both. The other window's frame, not drawn
-    // yet, is taken to be like this one's.
-    const QScreen* desktop = screen();
-    if (desktop == nullptr)
-        return;
-    const QRect room = desktop->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    const QSize size = window.size().boundedTo(room.size() - frame);
-    window.resize(size);
-    const TPlacement placed = PlaceBeside(frameGeometry(), size + frame, room, 8);
-    move(placed.Main);
-    window.move(placed.Beside);
-}
+void TForm1::OpenBeside(QWidget& window) { OpenBesideWindow(*this, window); }
 
 void TForm1::RestartSteps()
 {

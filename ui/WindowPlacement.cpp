@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowPlacement.h"
 
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 
 namespace {
+
+// Between the main window and the one beside it, in pixels.
+constexpr int Gap = 8;
 
 // at moved as little as needed for the window to lie inside room, or its
 // top-left part where room is smaller than the window.
@@ -43,13 +49,41 @@ std::optional<TPlacement> Side(int side, const QRect& main, const QSize& size, c
                             : side == 1 ? QPoint(pairAt.x(), mainAt.y())
                             : side == 2 ? QPoint(mainAt.x(), mainAt.y() + main.height() + gap)
                                         : QPoint(mainAt.x(), pairAt.y());
-    return TPlacement{Inside(mainAt, main.size(), room), Inside(besideAt, size, room)};
+    return TPlacement{Inside(mainAt, main.size(), room), Inside(besideAt, size, room), size};
+}
+
+// The side where the window, made smaller but no smaller than least, shows
+// most of itself beside main; nullopt when least fits on no side.
+std::optional<TPlacement> Shrunk(const QRect& main, const QSize& size, const QSize& least, const QRect& room, int gap)
+{
+    std::optional<TPlacement> best;
+    qint64 mostShown = 0;
+    int leastMove = 0;
+    for (int side = 0; side < 4; ++side) {
+        const bool across = side < 2;
+        const QSize fitted = across ? QSize(std::min(size.width(), room.width() - main.width() - gap), size.height())
+                                    : QSize(size.width(), std::min(size.height(), room.height() - main.height() - gap));
+        if (fitted.width() < least.width() || fitted.height() < least.height())
+            continue;
+        const std::optional<TPlacement> placed = Side(side, main, fitted, room, gap);
+        if (!placed)
+            continue;
+        const qint64 shown = qint64(fitted.width()) * fitted.height();
+        const int move = std::abs(placed->Main.x() - main.x()) + std::abs(placed->Main.y() - main.y());
+        if (!best || shown > mostShown || (shown == mostShown && move < leastMove)) {
+            best = placed;
+            mostShown = shown;
+            leastMove = move;
+        }
+    }
+    return best;
 }
 
 }  // namespace
 
-TPlacement PlaceBeside(const QRect& main, const QSize& size, const QRect& room, int gap)
+TPlacement PlaceBeside(const QRect& main, const QSize& wanted, const QSize& least, const QRect& room, int gap)
 {
+    const QSize size = wanted.boundedTo(room.size());
     std::optional<TPlacement> best;
     int leastMove = 0;
     for (int side = 0; side < 4; ++side) {
@@ -66,6 +100,8 @@ TPlacement PlaceBeside(const QRect& main, const QSize& size, const QRect& room, 
     }
     if (best)
         return *best;
+    if (const std::optional<TPlacement> shrunk = Shrunk(main, size, least, room, gap))
+        return *shrunk;
 
     const QPoint sides[] = {
         {main.right() + 1 + gap, main.top()},
@@ -73,15 +109,28 @@ TPlacement PlaceBeside(const QRect& main, const QSize& size, const QRect& room, 
         {main.left(), main.bottom() + 1 + gap},
         {main.left(), main.top() - gap - size.height()},
     };
-    TPlacement least{main.topLeft(), {}};
+    TPlacement coveringLeast{main.topLeft(), {}, size};
     qint64 leastCovered = -1;
     for (const QPoint& side : sides) {
         const QPoint at = Inside(side, size, room);
         const qint64 covered = Covered(QRect(at, size), main);
         if (leastCovered < 0 || covered < leastCovered) {
-            least.Beside = at;
+            coveringLeast.Beside = at;
             leastCovered = covered;
         }
     }
-    return least;
+    return coveringLeast;
+}
+
+void OpenBesideWindow(QWidget& main, QWidget& window)
+{
+    const QScreen* desktop = main.screen();
+    if (desktop == nullptr)
+        return;
+    const QSize frame = main.frameGeometry().size() - main.size();
+    const TPlacement placed = PlaceBeside(main.frameGeometry(), window.sizeHint() + frame,
+                                          window.minimumSizeHint() + frame, desktop->availableGeometry(), Gap);
+    main.move(placed.Main);
+    window.resize(placed.Size - frame);
+    window.move(placed.Beside);
 }

@@ -8,7 +8,9 @@ Checks the main window, its tools, value panels and board, then uses the
 program from outside: tools pressed through their AT-SPI actions, nodes placed
 and linked with the mouse on the board, the weight typed and accepted through
 AT-SPI, and a route searched; after each step the names, states and
-descriptions that must have changed are read again. On failure prints what
+descriptions that must have changed are read again. Then the step window and
+the practice in its place: the hidden table says nothing, and the practice's
+explanation is told as it changes. On failure prints what
 differed and the whole tree as it was seen.
 """
 import subprocess
@@ -224,12 +226,75 @@ def use_the_program(app):
         expect(app, f"after {what}", rows)
 
 
+def key_in_main_window(key):
+    """key pressed with the main window focused, once the X server says it is."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Trazaruta"],
+                           capture_output=True, text=True).stdout.split()
+    if not found:
+        raise Failure("no main window to press keys in")
+
+    def focused():
+        subprocess.run(["xdotool", "windowfocus", found[0]], stderr=subprocess.DEVNULL)
+        return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip() == found[0]
+
+    if not wait_for(focused):
+        raise Failure("the main window did not take the focus")
+    xdotool("key", key)
+
+
+def side_window(app, name):
+    # Qt gives a window with a parent the role of a filler.
+    return the(app, "filler", name)
+
+
+def cells(table):
+    """The names of a table's cells, headers left out."""
+    return [node.name for node in table if node is not None and node.getRole() == pyatspi.ROLE_TABLE_CELL]
+
+
+def practise(app):
+    """The step window, then the practice in its place: the hidden step
+    window's table must say nothing, and the practice's explanation must be
+    told when it changes, though the focus stays in the answer field."""
+    key_in_main_window("F5")
+    steps = the(side_window(app, "Paso a paso"), "table", "Tabla de etiquetas")
+    if not wait_for(lambda: cells(steps)):
+        raise Failure("the step window's table has no cells")
+    key_in_main_window("F6")
+    practice = side_window(app, "Práctica")
+    if not wait_for(lambda: not cells(steps)):
+        raise Failure(f"the hidden step window's table still reads out {cells(steps)}")
+
+    told = []
+    listener = lambda event: told.append(event.source.name)
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+    try:
+        entry = the(practice, "text", "Nodo que se fija")
+        entry.queryComponent().grabFocus()
+        xdotool("type", "2")
+        xdotool("key", "Return")
+        context = GLib.MainContext.default()
+
+        def heard():
+            while context.iteration(False):
+                pass
+            return any(name.startswith("Bien: en el paso 0 se fija 2") for name in told)
+
+        if not wait_for(heard):
+            raise Failure(f"the explanation was not told; names changed: {told}")
+        if not wait_for(lambda: entry.description.startswith("Bien: en el paso 0 se fija 2")):
+            raise Failure(f"the answer field, focused, is described '{entry.description}', not by the explanation")
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+
+
 def main():
     app = None
     try:
         app = find_application()
         check_window(app)
         use_the_program(app)
+        practise(app)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         if app is not None:
@@ -239,7 +304,8 @@ def main():
             except GLib.GError as error:
                 print(f"  unreadable: {error}", file=sys.stderr)
         return 1
-    print("AT-SPI showed the window, tools, panels and board as expected, and followed them through a route search")
+    print("AT-SPI showed the window, tools, panels and board as expected, followed them through a route search,"
+          " and told the practice's explanation with the step window's table hidden")
     return 0
 
 

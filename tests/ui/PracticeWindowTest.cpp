@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -294,16 +296,11 @@ TEST_F(PracticeWindowTest, AChangeOfTheBoardStartsItAnew)
     EXPECT_TRUE(window.NodeEntry->isEnabled());
 }
 
-// The steps would give the answers away, and while practising the board
-// answers the practice: no tool acts on it.
-TEST_F(PracticeWindowTest, NeitherTheStepWindowNorTheToolsWhilePractising)
+// The steps would give the answers away: one window or the other.
+TEST_F(PracticeWindowTest, NeverOpenWithTheStepWindow)
 {
     OpenBoard(LessonGraphML);
-    Click(form1.SpeedButton1);
     TPracticeWindow& window = Open();
-    ClickOn({200, 300});
-    EXPECT_EQ(form1.Model.NodeCount, 6);
-
     Shortcut(QKeySequence(Qt::Key_F5));
     ASSERT_NE(form1.StepWindow, nullptr);
     EXPECT_TRUE(form1.StepWindow->isVisible());
@@ -315,8 +312,160 @@ TEST_F(PracticeWindowTest, NeitherTheStepWindowNorTheToolsWhilePractising)
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// The practice opens with the arrow, whose clicks answer; the other tools
+// keep their work, and the exercise starts anew on the board they change.
+TEST_F(PracticeWindowTest, TheArrowAnswersAndTheOtherToolsStillWork)
+{
+    OpenBoard(LessonGraphML);
+    Click(form1.SpeedButton1);
+    TPracticeWindow& window = Open();
     ClickOn({200, 300});
-    EXPECT_EQ(form1.Model.NodeCount, 7) << "with the practice closed, the tool places nodes again";
+    EXPECT_EQ(form1.Model.NodeCount, 6) << "a click of the arrow, not of the node tool";
+    EXPECT_EQ(window.Feedback->text(), QStringLiteral("Haga clic sobre un nodo."));
+
+    Click(form1.SpeedButton3);
+    ClickOn(LessonNodes[2]);
+    EXPECT_EQ(form1.Model.StartNode, 2) << "\"Nodo de empiezo\" picks the start";
+    EXPECT_EQ(window.Table->rowCount(), 0);
+    ClickOn(LessonNodes[2]);
+    EXPECT_TRUE(window.Feedback->text().startsWith(QStringLiteral("Bien: en el paso 0 se fija 2")))
+        << window.Feedback->text().toStdString();
+
+    Click(form1.SpeedButton6);
+    EXPECT_EQ(form1.Model.NodeCount, 0);
+    EXPECT_EQ(window.Instruction->text(), QStringLiteral("Elija un nodo de empiezo en el tablero para practicar."));
+    Click(form1.SpeedButton1);
+    ClickOn({100, 100});
+    ClickOn({220, 220});
+    EXPECT_EQ(form1.Model.NodeCount, 2) << "after \"Nuevo grafo\" the node tool places nodes";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Instruction->text().startsWith(QStringLiteral("Paso 0"))) << "on the new board";
+    Click(form1.SpeedButton7);
+    ClickOn({100, 100});
+    EXPECT_TRUE(window.Feedback->text().startsWith(QStringLiteral("Bien: en el paso 0 se fija 1")));
+    EXPECT_EQ(form1.Model.NodeCount, 2);
+}
+
+// A double click is one press too many on the node it settles: one answer.
+TEST_F(PracticeWindowTest, ADoubleClickIsOneAnswer)
+{
+    OpenBoard(LessonGraphML);
+    TPracticeWindow& window = Open();
+    const QPoint start(LessonNodes[1].X, LessonNodes[1].Y);
+    QTest::mouseDClick(form1.Image, Qt::LeftButton, Qt::NoModifier, start);
+    EXPECT_EQ(window.Table->rowCount(), 1);
+    EXPECT_TRUE(window.Feedback->text().startsWith(QStringLiteral("Bien: en el paso 0 se fija 1")))
+        << window.Feedback->text().toStdString();
+    Type(window, QStringLiteral("1"));
+    EXPECT_EQ(window.Feedback->text(), QStringLiteral("Mal: 1 ya está fijado.")) << "a typed answer still counts";
+}
+
+// After a click on the board the keyboard is the answer field's again.
+TEST_F(PracticeWindowTest, AfterAClickTheAnswerFieldKeepsTheKeyboard)
+{
+    OpenBoard(LessonGraphML);
+    TPracticeWindow& window = Open();
+    QApplication::setActiveWindow(&form1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form1; }));
+    ClickOn(LessonNodes[1]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
+        << "the keys would go to the main window";
+    EXPECT_EQ(QApplication::focusWidget(), window.NodeEntry);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(window.Feedback->text().startsWith(QStringLiteral("Bien: en el paso 1 se fija 2")));
+    EXPECT_EQ(Described(window.NodeEntry), window.Feedback->text()) << "what the focus tells a screen reader";
+}
+
+// F5, F6 and Ctrl+Z act from the practice window as from the main window,
+// whatever answer field has the focus.
+TEST_F(PracticeWindowTest, TheMainWindowsKeysWorkFromIt)
+{
+    OpenBoard(LessonGraphML);
+    TPracticeWindow& window = Open();
+    const auto press = [&](QKeyCombination keys) {
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+    };
+    ClickOn(LessonNodes[1]);
+    ASSERT_EQ(window.Table->rowCount(), 1);
+    press(Qt::Key_F6);
+    EXPECT_EQ(window.Table->rowCount(), 0) << "F6 starts the practice anew";
+
+    Click(window.TableMode);
+    ASSERT_FALSE(window.RowEditors.empty());
+    window.RowEditors[0]->setFocus();
+    QTest::keyClicks(window.RowEditors[0], QStringLiteral("1"));
+    press(QKeyCombination(Qt::CTRL, Qt::Key_Z));
+    EXPECT_EQ(form1.Model.NodeCount, 0) << "Ctrl+Z undid the opening of the file";
+    press(QKeyCombination(Qt::CTRL, Qt::Key_Y));
+    EXPECT_EQ(form1.Model.NodeCount, 6) << "Ctrl+Y redid it";
+
+    press(Qt::Key_F5);
+    ASSERT_NE(form1.StepWindow, nullptr);
+    EXPECT_TRUE(form1.StepWindow->isVisible()) << "F5 opens the steps";
+    EXPECT_FALSE(window.isVisible());
+}
+
+// After a row written to its last cell, the next row's first cell, "Fijado",
+// is in sight.
+TEST_F(PracticeWindowTest, TheFirstColumnComesBackIntoSight)
+{
+    OpenBoard(LessonGraphML);
+    Click(form1.SpeedButton1);
+    for (int i = 0; i < 14; ++i)
+        ClickOn({30 + 20 * i, 310});
+    ASSERT_EQ(form1.Model.NodeCount, 20);
+    TPracticeWindow& window = Open();
+    Click(window.TableMode);
+    ASSERT_EQ(window.RowEditors.size(), 21u);
+    QApplication::setActiveWindow(&window);
+    // The right row, written to its last cell with Tab, then checked.
+    for (const char* text : {"1", "0 (-)", "10 (1)", "13 (1)", "25 (1)", "28 (1)"})
+        Type(window, QString::fromUtf8(text), Qt::Key_Tab);
+    while (QApplication::focusWidget() != window.RowEditors.back())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_GT(window.Table->horizontalScrollBar()->value(), 0) << "twenty nodes do not fit in sight";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(window.Table->rowCount(), 2) << window.Feedback->text().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), window.RowEditors.front());
+    QCoreApplication::processEvents();
+    const QRect cell(window.RowEditors.front()->mapTo(window.Table->viewport(), QPoint()),
+                     window.RowEditors.front()->size());
+    EXPECT_TRUE(window.Table->viewport()->rect().contains(cell)) << "the \"Fijado\" cell is out of sight";
+    EXPECT_EQ(window.Table->horizontalScrollBar()->value(), 0);
+}
+
+// What screen readers get: the hidden step window's table holds nothing,
+// and each cell of the row being written has its text and verdict.
+TEST_F(PracticeWindowTest, ScreenReadersHearTheCellsAndTheExplanation)
+{
+    OpenBoard(LessonGraphML);
+    Shortcut(QKeySequence(Qt::Key_F5));
+    ASSERT_NE(form1.StepWindow, nullptr);
+    QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(form1.StepWindow->Table);
+    ASSERT_GT(steps->tableInterface()->rowCount(), 0);
+    TPracticeWindow& window = Open();
+    ASSERT_FALSE(form1.StepWindow->isVisible());
+    EXPECT_EQ(steps->tableInterface()->rowCount(), 0) << "the answers, hidden, still read out";
+    EXPECT_TRUE(steps->state().invisible);
+
+    Click(window.TableMode);
+    ASSERT_EQ(window.RowEditors.size(), 7u);
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(window.Table)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("vacía"));
+    EXPECT_EQ(table->cellAt(0, 6)->text(QAccessible::Name), QStringLiteral("∞"));
+
+    WriteRow(window, QStringLiteral("1"), {"0 (-)", "10 (1)", "13 (1)", "25 (1)", "29 (1)"});
+    ASSERT_EQ(window.RowEditors.size(), 7u) << "a wrong label keeps the row";
+    EXPECT_EQ(table->cellAt(0, 5)->text(QAccessible::Name), QStringLiteral("29 (1)"));
+    EXPECT_TRUE(table->cellAt(0, 5)->text(QAccessible::Description).startsWith(QStringLiteral("Mal: ")));
+    EXPECT_EQ(table->cellAt(0, 5)->text(QAccessible::Description), Described(window.RowEditors[5]));
+    EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Description), QStringLiteral("Bien"));
+    EXPECT_EQ(Described(window.Check), window.Feedback->text()) << "what a click on it tells a screen reader";
 }
 
 TEST_F(PracticeWindowTest, NuevoEjercicioPutsANewExerciseOnTheBoard)
@@ -332,6 +481,26 @@ TEST_F(PracticeWindowTest, NuevoEjercicioPutsANewExerciseOnTheBoard)
     ASSERT_TRUE(ModalWasAnswered());
     EXPECT_EQ(form1.Model.NodeCount, 5) << "the first level's exercise";
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta"));
+}
+
+// Opened on the sample board, the window is as wide as its table in either
+// way of practising and stands beside the main window, the board uncovered.
+TEST_F(PracticeWindowTest, OpensBesideTheBoardAsWideAsItsTable)
+{
+    ASSERT_TRUE(form1.OpenGraphFile(QStringLiteral(NODALIA_SAMPLE_GRAPH)));
+    TPracticeWindow& window = Open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.Table->columnCount(), 8);
+    EXPECT_FALSE(window.frameGeometry().intersects(form1.frameGeometry())) << "the board is covered";
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+    Click(window.TableMode);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Table->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways";
+    for (QLineEdit* editor : window.RowEditors) {
+        SCOPED_TRACE(editor->objectName().toStdString());
+        const QRect cell(editor->mapTo(window.Table->viewport(), QPoint()), editor->size());
+        EXPECT_TRUE(window.Table->viewport()->rect().contains(cell)) << "a cell out of sight";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/BoardRecomposer.h"
+#include "core/Exercise.h"
+#include "core/disktrat.h"
 #include "tests/support/Patience.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/PracticeWindow.h"
@@ -12,6 +15,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <iostream>
 
 namespace {
 
@@ -86,6 +91,9 @@ TEST_F(PresentationWindowTest, OpensFullScreenOnFirstUseAndEscapeLeaves)
     EXPECT_EQ(window.Table->rowCount(), 3);
     EXPECT_EQ(window.Table->item(1, 3)->text(), QStringLiteral("31 (2)"));
     EXPECT_EQ(window.Player().CurrentIndex(), 0);
+    EXPECT_FALSE(window.Table->isRowHidden(0));
+    EXPECT_TRUE(window.Table->isRowHidden(1)) << "at step 0 the rest of the answer stays hidden";
+    EXPECT_TRUE(window.Table->isRowHidden(2));
 
     Key(window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
@@ -137,7 +145,7 @@ TEST_F(PresentationWindowTest, TheBoardIsTheMarkedBoardEnlargedWithoutBlur)
     Shortcut(QKeySequence(Qt::Key_F5));
     TStepWindow& steps = *form1.StepWindow;
     TPresentationWindow& window = OpenAt({1920, 1080});
-    ASSERT_EQ(window.Layout(), (TProjectorLayout{3, true}));
+    ASSERT_EQ(window.Layout().Scale, 3);
     struct Case {
         const char* name;
         Qt::Key key;
@@ -161,36 +169,39 @@ TEST_F(PresentationWindowTest, TheTableIsLargeAndBesideOrBelowTheBoard)
     struct Case {
         const char* name;
         QSize screen;
-        TProjectorLayout layout;
+        int scale;
+        bool beside;
     };
     const Case cases[] = {
-        {"landscape", {1920, 1080}, {3, true}},
-        {"portrait", {1080, 1920}, {3, false}},
-        {"720 lines", {1280, 720}, {2, true}},
-        {"4:3 projector: the board gives way to the table", {1024, 768}, {1, true}},
+        {"landscape", {1920, 1080}, 3, true},
+        {"portrait", {1080, 1920}, 3, false},
+        {"720 lines", {1280, 720}, 2, true},
+        {"4:3 projector: a small table leaves the board twice its size", {1024, 768}, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TPresentationWindow& window = OpenAt(c.screen);
         QCoreApplication::processEvents();
-        EXPECT_EQ(window.Layout(), c.layout);
+        EXPECT_EQ(window.Layout().Scale, c.scale);
+        EXPECT_EQ(window.Layout().TableBeside, c.beside);
         const QRect board(window.Board->mapTo(&window, QPoint()), window.Board->size());
         const QRect table(window.Table->mapTo(&window, QPoint()), window.Table->size());
         EXPECT_TRUE(window.rect().contains(board));
         EXPECT_TRUE(window.rect().contains(table));
         EXPECT_FALSE(board.intersects(table));
-        if (c.layout.TableBeside)
+        if (c.beside)
             EXPECT_GT(table.left(), board.right());
         else
             EXPECT_GT(table.top(), board.bottom());
 
-        // 28 pixels at 1080 lines, a share of the screen that reads from the back of a room.
-        const int large = std::min(c.screen.width(), c.screen.height()) * 28 / 1080;
+        // Large enough to read from the back of a room.
+        const int large = ProjectorText(c.screen).Comfortable;
         EXPECT_GE(QFontInfo(window.Table->font()).pixelSize(), large);
         EXPECT_GE(QFontInfo(window.Table->item(2, 3)->font()).pixelSize(), large) << "settled labels too";
         EXPECT_TRUE(window.Table->item(2, 3)->font().bold());
         EXPECT_GE(QFontInfo(window.Table->horizontalHeader()->font()).pixelSize(), large);
         EXPECT_GE(QFontInfo(window.Caption->font()).pixelSize(), large);
+        Key(window, Qt::Key_End);
         EXPECT_EQ(window.Table->horizontalScrollBar()->maximum(), 0) << "three nodes' columns fit whole";
         const QFontMetrics metrics(window.Table->item(2, 3)->font());
         EXPECT_GE(window.Table->columnWidth(3), metrics.horizontalAdvance(window.Table->item(2, 3)->text()));
@@ -214,7 +225,8 @@ TEST_F(PresentationWindowTest, SevenNodesShowWholeInLargeTypeAt1080Lines)
     Key(window, Qt::Key_End);
     QCoreApplication::processEvents();
     ASSERT_EQ(window.Table->columnCount(), 8);
-    EXPECT_EQ(window.Layout(), (TProjectorLayout{3, true}));
+    EXPECT_EQ(window.Layout().Scale, 3);
+    EXPECT_TRUE(window.Layout().TableBeside);
     EXPECT_GE(QFontInfo(window.Table->item(6, 7)->font()).pixelSize(), 28);
     EXPECT_EQ(window.Table->horizontalScrollBar()->maximum(), 0) << "all the columns show";
     EXPECT_EQ(window.Table->verticalScrollBar()->maximum(), 0) << "all the rows show";
@@ -244,6 +256,137 @@ TEST_F(PresentationWindowTest, OpeningItPutsThePracticeAway)
     EXPECT_TRUE(form1.PracticeWindow->isVisible());
     Open();
     EXPECT_FALSE(form1.PracticeWindow->isVisible()) << "the steps would give the answers away";
+}
+
+// An exercise as the projector gets it: the board, its picture, its steps
+// and its route.
+struct TExerciseShown {
+    TBoardModel Model;
+    QImage Picture;
+    std::vector<TSearchStep> Steps;
+    TPathRec Route;
+};
+
+TExerciseShown ExerciseShown(TExerciseLevel level, int nodeCount, std::uint64_t seed)
+{
+    TExerciseShown shown;
+    const std::optional<TExercise> exercise = MakeExercise(seed, level, nodeCount);
+    EXPECT_TRUE(exercise.has_value());
+    if (!exercise)
+        return shown;
+    shown.Model.Replay(exercise->Story);
+    shown.Picture = RecomposeBoard(exercise->Story).Image();
+    shown.Steps = TraceSearch(shown.Model.Weights, shown.Model.StartNode, shown.Model.NodeCount);
+    ShortestRoute(shown.Model.Weights, shown.Route, shown.Model.StartNode, shown.Model.EndNode, shown.Model.NodeCount);
+    EXPECT_TRUE(RouteFound(shown.Route, shown.Model.StartNode, shown.Model.EndNode));
+    return shown;
+}
+
+// The window on its own, given the size of a screen.
+class ProjectedExercise {
+public:
+    ProjectedExercise(const TExerciseShown& exercise, QSize screen)
+        : window(exercise.Model, exercise.Picture)
+    {
+        window.ShowSearch(exercise.Steps, exercise.Model.NodeCount, true, exercise.Route);
+        window.resize(640, 480);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, PatienceMs));
+        window.resize(screen);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, PatienceMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == screen; }, PatienceMs));
+    }
+
+    void Key(Qt::Key key)
+    {
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, key);
+        // The layout follows the rows shown on the next pass of the loop.
+        QCoreApplication::processEvents();
+    }
+
+    QRect Placed(const QWidget* widget) const { return {widget->mapTo(&window, QPoint()), widget->size()}; }
+
+    TPresentationWindow window;
+};
+
+// From a 4:3 projector to full HD, with the levels' own sizes the whole table
+// and the board show, and beyond them the text stays legible.
+TEST(ProjectorScreensTest, TheWholeTableAndTheBoardShowOnEveryScreen)
+{
+    struct Board {
+        const char* name;
+        TExerciseLevel level;
+        int nodes;
+        std::uint64_t seed;
+    };
+    const Board boards[] = {
+        {"fácil, 5 nodes", TExerciseLevel::Easy, 5, 11},
+        {"media, 7 nodes", TExerciseLevel::Medium, 7, 3},
+        {"difícil, 9 nodes", TExerciseLevel::Hard, 9, 2000},
+        {"difícil, 15 nodes", TExerciseLevel::Hard, 15, 32},
+        {"difícil, 30 nodes", TExerciseLevel::Hard, 30, 2000},
+    };
+    const QSize screens[] = {{1024, 768}, {1280, 720}, {1280, 800}, {1366, 768}, {1920, 1080}};
+    for (const Board& b : boards) {
+        const TExerciseShown exercise = ExerciseShown(b.level, b.nodes, b.seed);
+        for (const QSize screen : screens) {
+            SCOPED_TRACE(testing::Message() << b.name << " at " << screen.width() << "x" << screen.height());
+            ProjectedExercise shown(exercise, screen);
+            TPresentationWindow& window = shown.window;
+            const TProjectorLayout layout = window.Layout();
+            std::cout << b.name << " at " << screen.width() << "x" << screen.height() << ": board x" << layout.Scale
+                      << (layout.TableBeside ? ", table beside" : ", table below") << ", text " << layout.TextPixels
+                      << " px\n";
+            const TProjectorText text = ProjectorText(screen);
+            EXPECT_GE(layout.TextPixels, b.nodes <= 9 ? text.Comfortable : text.Legible);
+            EXPECT_EQ(QFontInfo(window.Table->font()).pixelSize(), layout.TextPixels);
+            EXPECT_EQ(QFontInfo(window.Table->horizontalHeader()->font()).pixelSize(), layout.TextPixels);
+
+            EXPECT_FALSE(window.Table->isRowHidden(0));
+            EXPECT_TRUE(window.Table->isRowHidden(1)) << "step 0 shows its own row only";
+            shown.Key(Qt::Key_End);
+            const QRect board = shown.Placed(window.Board);
+            const QRect table = shown.Placed(window.Table);
+            const QRect caption = shown.Placed(window.Caption);
+            EXPECT_EQ(board.size(), QSize(BoardSize, BoardSize) * layout.Scale);
+            EXPECT_TRUE(window.rect().contains(board));
+            EXPECT_TRUE(window.rect().contains(table));
+            EXPECT_FALSE(board.intersects(table));
+            for (int row = 0; row < window.Table->rowCount(); ++row)
+                EXPECT_FALSE(window.Table->isRowHidden(row)) << "row " << row << " at the last step";
+            if (b.nodes <= 9) {
+                EXPECT_EQ(window.Table->horizontalScrollBar()->maximum(), 0) << "every column shows";
+                EXPECT_EQ(window.Table->verticalScrollBar()->maximum(), 0) << "every row shows";
+                EXPECT_TRUE(window.rect().contains(caption)) << "the caption under the table";
+                EXPECT_FALSE(board.intersects(caption));
+            }
+        }
+    }
+}
+
+// At the last step the route's band runs from ball to ball: every node of
+// the route keeps its number readable, the same pixels as unmarked.
+TEST(ProjectorScreensTest, TheRouteBandLeavesTheRoutesNumbersClear)
+{
+    const TExerciseShown exercise = ExerciseShown(TExerciseLevel::Hard, 9, 2000);
+    ASSERT_GE(exercise.Route.Count, 3);
+    ProjectedExercise shown(exercise, {1920, 1080});
+    shown.Key(Qt::Key_End);
+    const int scale = shown.window.Layout().Scale;
+    const QImage board = shown.window.Board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = exercise.Picture.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(board.size(), picture.size() * scale);
+    const QImage unmarked = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    ASSERT_NE(board, unmarked) << "the route is marked";
+    for (int i = 1; i <= exercise.Route.Count; ++i) {
+        const TPoint centre = exercise.Model.NodePos[exercise.Route.Nodes[i]];
+        SCOPED_TRACE(testing::Message() << "node " << int(exercise.Route.Nodes[i]));
+        // The ball, number included, around its centre.
+        const QRect ball(QPoint(centre.X - 9, centre.Y - 8) * scale, QSize(19, 17) * scale);
+        EXPECT_EQ(board.copy(ball), unmarked.copy(ball));
+    }
 }
 
 }  // namespace

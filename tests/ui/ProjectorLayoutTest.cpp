@@ -5,31 +5,37 @@
 
 namespace {
 
-TEST(ProjectorLayoutTest, TheLargestWholeScaleThatLeavesTheTableItsRoom)
+// A table whose size grows with its text like a real one: ems across and
+// lines down.
+TTableMeasure TableOf(int ems, int lines)
+{
+    return [=](int pixels) { return QSize(ems * pixels, lines * pixels); };
+}
+
+TEST(ProjectorLayoutTest, TheLargestBoardWithAComfortableTableThenTheLargestText)
 {
     struct Case {
         const char* name;
         QSize room;
-        QSize table;
+        int ems, lines;
         TProjectorLayout expected;
     };
     const Case cases[] = {
-        {"full HD: three times, table beside", {1920, 1080}, {500, 400}, {3, true}},
-        {"720 lines: twice", {1280, 720}, {500, 400}, {2, true}},
-        {"4:3 projector: twice when the table is narrow", {1024, 768}, {340, 400}, {2, true}},
-        {"4:3 projector: once when the table needs more", {1024, 768}, {400, 400}, {1, true}},
-        {"exactly enough: 960 + 24 + 936", {1920, 1080}, {936, 400}, {3, true}},
-        {"one pixel short of that", {1920, 1080}, {937, 400}, {2, true}},
-        {"a wide table lowers the scale", {1920, 1080}, {1200, 400}, {2, true}},
-        {"4K: six times", {3840, 2160}, {1000, 800}, {6, true}},
-        {"portrait: table below", {1080, 1920}, {500, 400}, {3, false}},
-        {"portrait: the table's height counts", {1080, 1920}, {500, 1000}, {2, false}},
-        {"square: table below", {1000, 1000}, {500, 400}, {1, false}},
-        {"a room too small still shows the board once", {300, 200}, {500, 400}, {1, true}},
+        {"a small table: three times, the largest text", {1920, 1080}, 20, 12, {3, true, 36}},
+        {"a wider one: the text gives way before the board", {1920, 1080}, 40, 12, {3, true, 23}},
+        {"wider still: twice, the short table below where its text reads larger", {1920, 1080}, 50, 12, {2, false, 34}},
+        {"4:3: the table below the board reads larger than beside it", {1024, 768}, 40, 16, {1, false, 25}},
+        {"4:3, a narrow table: the board twice beside it", {1024, 768}, 20, 16, {2, true, 18}},
+        {"portrait: the table below", {1080, 1920}, 20, 12, {3, false, 36}},
+        {"too wide to read from the back: smaller text, whole", {1920, 1080}, 90, 30, {1, false, 21}},
+        {"too large even at the legible size: that size, and it scrolls", {1920, 1080}, 100, 50, {1, true, 16}},
+        {"a room too small still shows the board once", {300, 200}, 40, 10, {1, true, 12}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ProjectorLayout(c.room, c.table, 24), c.expected);
+        const TProjectorLayout chosen = ProjectorLayout(c.room, TableOf(c.ems, c.lines), 24);
+        EXPECT_EQ(chosen, c.expected) << chosen.Scale << (chosen.TableBeside ? " beside " : " below ")
+                                      << chosen.TextPixels;
     }
 }
 
@@ -37,15 +43,18 @@ TEST(ProjectorLayoutTest, TextKeepsItsShareOfTheScreen)
 {
     struct Case {
         QSize room;
-        int pixels;
+        int largest, comfortable, legible;
     };
     const Case cases[] = {
-        {{1920, 1080}, 30}, {{1080, 1920}, 30}, {{3840, 2160}, 60},
-        {{1024, 768}, 21},  {{1280, 720}, 20},  {{400, 300}, 14},
+        {{1920, 1080}, 36, 22, 16}, {{1080, 1920}, 36, 22, 16}, {{3840, 2160}, 72, 45, 33},
+        {{1024, 768}, 25, 16, 12},  {{1280, 720}, 24, 15, 12},  {{400, 300}, 12, 12, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.room.width() << "x" << c.room.height());
-        EXPECT_EQ(ProjectorTextPixels(c.room), c.pixels);
+        const TProjectorText text = ProjectorText(c.room);
+        EXPECT_EQ(text.Largest, c.largest);
+        EXPECT_EQ(text.Comfortable, c.comfortable);
+        EXPECT_EQ(text.Legible, c.legible);
     }
 }
 

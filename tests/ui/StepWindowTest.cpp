@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
@@ -229,7 +230,9 @@ TEST_F(StepWindowTest, MarksShowOverTheBoardButNeverInTheSavedPicture)
 
 }  // namespace
 
-TEST_F(StepWindowTest, TheWholeTableOfTenNodesShowsAndLargerBoardsScroll)
+// The test screen is 800 pixels square: beside the main window there is no
+// room for ten rows, so they scroll down, but never sideways.
+TEST_F(StepWindowTest, TheTableOfTenNodesNeverScrollsSidewaysAndLargerBoardsDo)
 {
     // Nodes 4 to 10 go on in the chain from 3, so every node is settled.
     const TPoint more[] = {{280, 40}, {280, 130}, {280, 220}, {280, 300}, {180, 300}, {80, 300}, {40, 180}};
@@ -246,7 +249,8 @@ TEST_F(StepWindowTest, TheWholeTableOfTenNodesShowsAndLargerBoardsScroll)
     EXPECT_EQ(window.Table->columnCount(), 11);
     EXPECT_EQ(window.Table->rowCount(), 10);
     EXPECT_EQ(window.Table->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways";
-    EXPECT_EQ(window.Table->verticalScrollBar()->maximum(), 0) << "the table scrolls up and down";
+    EXPECT_FALSE(window.frameGeometry().intersects(form1.frameGeometry())) << "the board is covered";
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
 
     // Twenty more in a grid, the start linked to the first of them.
     for (int i = 0; i < 20; ++i)
@@ -258,3 +262,17 @@ TEST_F(StepWindowTest, TheWholeTableOfTenNodesShowsAndLargerBoardsScroll)
     EXPECT_EQ(window.Table->columnCount(), 31);
     EXPECT_GT(window.Table->horizontalScrollBar()->maximum(), 0) << "thirty nodes fit in no window";
 }
+
+// Opened on the sample board, the window is as wide as its table and stands
+// beside the main window, the board uncovered.
+TEST_F(StepWindowTest, OpensBesideTheBoardAsWideAsItsTable)
+{
+    ASSERT_TRUE(form1.OpenGraphFile(QStringLiteral(NODALIA_SAMPLE_GRAPH)));
+    TStepWindow& window = Open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.Table->columnCount(), 8);
+    EXPECT_EQ(window.Table->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways";
+    EXPECT_FALSE(window.frameGeometry().intersects(form1.frameGeometry())) << "the board is covered";
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+}
+
