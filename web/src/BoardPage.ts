@@ -1,0 +1,345 @@
+// The main window as a page: the board, its tools and gestures, the start and
+// end panels, the route command, new graph, undo and redo. Everything it
+// knows of the graph it asks the core.
+
+import type { TBoard, TCore, TStepView } from "./Core";
+import { AskWeight, ShowMessage, element } from "./Dialogs";
+import { THistory } from "./History";
+import { BoardSize, PaintBoard, type TBoardPicture } from "./BoardPainter";
+import { TCanvasSurface } from "./CanvasSurface";
+
+export type TTool = "select" | "insert" | "connect" | "pickStart" | "pickEnd";
+
+// Arrow-key steps of the keyboard cursor, in board pixels.
+const CursorStep = 1;
+const CursorLongStep = 10;
+
+interface TDrag {
+  anchor: { x: number; y: number };
+  current: { x: number; y: number };
+  source: number; // connect: the node pressed on; select: the node being moved
+}
+
+// What other parts of the page show over the board or follow.
+export interface TBoardWatcher {
+  boardChanged(): void;
+  // A press on the board that the practice takes as an answer; true when taken.
+  boardPressed?(node: number): boolean;
+}
+
+export class TBoardPage {
+  readonly history: THistory;
+  private tool: TTool = "select";
+  private drag: TDrag | null = null;
+  private shownRoute: number[] = [];
+  private cursor = { x: BoardSize / 2, y: BoardSize / 2 };
+  private asking = false;
+  marks: { step: TStepView; route: number[] } | null = null;
+  readonly watchers: TBoardWatcher[] = [];
+  private readonly canvas = element<HTMLCanvasElement>("Image");
+
+  constructor(readonly core: TCore, readonly board: TBoard) {
+    this.history = new THistory(board, () => this.changed());
+    this.wireTools();
+    this.wireBoard();
+    this.wireCommands();
+    new ResizeObserver(() => this.render()).observe(this.canvas);
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => this.render());
+  }
+
+  start(): void {
+    this.history.restore();
+    this.changed();
+  }
+
+  // After any change of the board: the shown route goes (it belonged to the
+  // board before), the panels and the picture follow.
+  private changed(): void {
+    this.shownRoute = [];
+    this.showPanels();
+    for (const watcher of this.watchers) watcher.boardChanged();
+    this.render();
+  }
+
+  private showPanels(): void {
+    const b = this.board;
+    showValue("lblEmpiezo", "Nodo de empiezo", b.startNode());
+    showValue("lblFin", "Nodo de fin", b.endNode());
+    element<HTMLButtonElement>("actUndo").disabled = !this.history.canUndo();
+    element<HTMLButtonElement>("actRedo").disabled = !this.history.canRedo();
+    this.describe();
+  }
+
+  private describe(): void {
+    const n = this.board.nodeCount();
+    const links = this.board.links().length;
+    let description = `${n} ${n === 1 ? "nodo" : "nodos"}, ${links} ${links === 1 ? "enlace" : "enlaces"}`;
+    if (this.shownRoute.length > 0)
+      description += `; ruta ${this.shownRoute.join("–")}, distancia ${element("lblResp").textContent}`;
+    element("ImageDescription").textContent = description;
+  }
+
+  render(): void {
+    const ratio = window.devicePixelRatio || 1;
+    const size = Math.round(BoardSize * ratio);
+    if (this.canvas.width !== size) {
+      this.canvas.width = size;
+      this.canvas.height = size;
+    }
+    const context = this.canvas.getContext("2d");
+    if (!context) return;
+    context.setTransform(size / BoardSize, 0, 0, size / BoardSize, 0, 0);
+    PaintBoard(new TCanvasSurface(context), this.picture(document.activeElement === this.canvas));
+  }
+
+  picture(withCursor: boolean): TBoardPicture {
+    const drag = this.drag;
+    return {
+      nodes: this.board.nodes(),
+      links: this.board.links(),
+      route: this.shownRoute,
+      step: this.marks?.step,
+      markedRoute: this.marks?.route,
+      band:
+        drag && this.tool === "connect"
+          ? { x1: drag.anchor.x, y1: drag.anchor.y, x2: drag.current.x, y2: drag.current.y }
+          : undefined,
+      cursor: withCursor ? this.cursor : undefined,
+    };
+  }
+
+  // Tools
+
+  setTool(tool: TTool): void {
+    this.endDrag();
+    if (tool === "pickEnd" && this.board.endFollowsLast()) this.history.perform(() => this.board.fixEnd());
+    this.tool = tool;
+    const down = tool === "pickStart" || tool === "pickEnd" ? "select" : tool;
+    for (const [id, t] of [
+      ["SpeedButton7", "select"],
+      ["SpeedButton1", "insert"],
+      ["SpeedButton2", "connect"],
+    ] as const)
+      element(id).setAttribute("aria-checked", String(down === t));
+    element("SpeedButton3").setAttribute("aria-pressed", String(tool === "pickStart"));
+    element("SpeedButton4").setAttribute("aria-pressed", String(tool === "pickEnd"));
+    this.canvas.dataset["tool"] = tool;
+  }
+
+  private wireTools(): void {
+    element("SpeedButton7").addEventListener("click", () => this.setTool("select"));
+    element("SpeedButton1").addEventListener("click", () => this.setTool("insert"));
+    element("SpeedButton2").addEventListener("click", () => this.setTool("connect"));
+    element("SpeedButton3").addEventListener("click", () => this.setTool("pickStart"));
+    element("SpeedButton4").addEventListener("click", () => this.setTool("pickEnd"));
+  }
+
+  // Gestures, in board pixels
+
+  private boardPoint(event: PointerEvent): { x: number; y: number } {
+    const rect = this.canvas.getBoundingClientRect();
+    return {
+      x: Math.floor(((event.clientX - rect.left) * BoardSize) / rect.width),
+      y: Math.floor(((event.clientY - rect.top) * BoardSize) / rect.height),
+    };
+  }
+
+  private wireBoard(): void {
+    const canvas = this.canvas;
+    canvas.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0 || this.asking) return;
+      canvas.setPointerCapture(event.pointerId);
+      this.press(this.boardPoint(event));
+    });
+    canvas.addEventListener("pointermove", (event) => {
+      if (this.drag) this.move(this.boardPoint(event));
+    });
+    canvas.addEventListener("pointerup", (event) => {
+      if (event.button === 0) void this.release(this.boardPoint(event));
+    });
+    canvas.addEventListener("pointercancel", () => this.endDrag());
+    canvas.addEventListener("focus", () => this.render());
+    canvas.addEventListener("blur", () => this.render());
+    canvas.addEventListener("keydown", (event) => this.boardKey(event));
+  }
+
+  private boardKey(event: KeyboardEvent): void {
+    const step = event.shiftKey ? CursorLongStep : CursorStep;
+    const to = { ...this.cursor };
+    switch (event.key) {
+      case "ArrowLeft":
+        to.x -= step;
+        break;
+      case "ArrowRight":
+        to.x += step;
+        break;
+      case "ArrowUp":
+        to.y -= step;
+        break;
+      case "ArrowDown":
+        to.y += step;
+        break;
+      case " ":
+      case "Enter":
+        event.preventDefault();
+        if (!event.repeat) void this.activate();
+        return;
+      default:
+        return;
+    }
+    event.preventDefault();
+    this.cursor = { x: clamp(to.x), y: clamp(to.y) };
+    if (this.drag) this.move(this.cursor);
+    else this.render();
+  }
+
+  // Space or Enter on the board: a press and release at the cursor; a drag
+  // (a link, a node moved) is pressed by one and released by the next.
+  private async activate(): Promise<void> {
+    const p = this.cursor;
+    if (this.drag) {
+      await this.release(p);
+      return;
+    }
+    const drags = this.tool === "connect" || (this.tool === "select" && this.board.hitNode(p.x, p.y) !== 0);
+    this.press(p);
+    if (!drags) await this.release(p);
+  }
+
+  private press(p: { x: number; y: number }): void {
+    this.cursor = p;
+    const hit = this.board.hitNode(p.x, p.y);
+    for (const watcher of this.watchers) if (watcher.boardPressed?.(hit)) return;
+    this.drag = { anchor: p, current: p, source: 0 };
+    if (this.tool === "connect" || this.tool === "select") this.drag.source = hit;
+    if (this.tool === "pickStart" || this.tool === "pickEnd") {
+      const pickStart = this.tool === "pickStart";
+      if (hit !== 0) this.history.perform(() => (pickStart ? this.board.pickStart(hit) : this.board.pickEnd(hit)));
+      this.drag = null;
+      this.setTool("select");
+    }
+    this.render();
+  }
+
+  private move(p: { x: number; y: number }): void {
+    if (!this.drag) return;
+    this.drag.current = p;
+    this.render();
+  }
+
+  private async release(p: { x: number; y: number }): Promise<void> {
+    const drag = this.drag;
+    if (!drag) return;
+    this.drag = null;
+    this.cursor = p;
+    if (this.tool === "connect") {
+      const target = this.board.hitNode(p.x, p.y);
+      // A drag that starts and ends on the same node makes nothing.
+      if (drag.source !== 0 && target !== 0 && target !== drag.source) await this.link(drag.source, target);
+    } else if (this.tool === "select" && drag.source !== 0 && (p.x !== drag.anchor.x || p.y !== drag.anchor.y)) {
+      if (onBoard(p)) this.history.perform(() => this.board.moveNode(drag.source, p.x, p.y));
+    } else if (this.tool === "insert" && onBoard(p)) {
+      await this.placeNode(p);
+    }
+    this.render();
+  }
+
+  private async placeNode(p: { x: number; y: number }): Promise<void> {
+    let added = 0;
+    this.history.perform(() => (added = this.board.addNode(p.x, p.y)));
+    if (added === 0)
+      await ShowMessage(`El tablero ya tiene ${this.board.maxNodes()} nodos, el máximo. No se puede añadir otro.`);
+  }
+
+  private async link(s: number, t: number): Promise<void> {
+    const proposed = this.board.proposeWeight(s, t);
+    let weight: number | null = proposed;
+    if (element<HTMLInputElement>("CheckPeso").checked) {
+      this.asking = true;
+      this.render();
+      try {
+        weight = await AskWeight(proposed, this.board.maxWeight());
+      } finally {
+        this.asking = false;
+      }
+      this.canvas.focus();
+    }
+    if (weight !== null) {
+      const w = weight;
+      this.history.perform(() => this.board.setLink(s, t, w));
+    }
+  }
+
+  // Any command ends a drag first, so no rubber band is left behind.
+  endDrag(): void {
+    if (!this.drag) return;
+    this.drag = null;
+    this.render();
+  }
+
+  // Commands
+
+  private wireCommands(): void {
+    element("SpeedButton5").addEventListener("click", () => this.findRoute());
+    element("SpeedButton6").addEventListener("click", () => this.newGraph());
+    element("actUndo").addEventListener("click", () => this.undo());
+    element("actRedo").addEventListener("click", () => this.redo());
+  }
+
+  findRoute(): void {
+    this.endDrag();
+    const answer = this.board.route();
+    const memo = element<HTMLTextAreaElement>("Memo1");
+    if (answer.found) {
+      memo.value = answer.listing.replace(/\r\n/g, "\n");
+      showValue("lblResp", "Distancia", answer.cost);
+      this.shownRoute = answer.nodes;
+    } else {
+      memo.value = "Nodos no conectados";
+      showValue("lblResp", "Distancia", 0);
+      this.shownRoute = [];
+    }
+    this.setTool("select");
+    this.describe();
+    this.render();
+  }
+
+  newGraph(): void {
+    this.endDrag();
+    this.setTool("select");
+    this.history.perform(() => this.board.reset());
+    if (this.board.nodeCount() === 0) this.history.saved("");
+    this.clearListing();
+  }
+
+  clearListing(): void {
+    element<HTMLTextAreaElement>("Memo1").value = "";
+    showValue("lblResp", "Distancia", 0);
+  }
+
+  undo(): void {
+    this.endDrag();
+    this.history.undo();
+  }
+
+  redo(): void {
+    this.endDrag();
+    this.history.redo();
+  }
+}
+
+function clamp(v: number): number {
+  return Math.max(0, Math.min(BoardSize - 1, v));
+}
+
+function onBoard(p: { x: number; y: number }): boolean {
+  return p.x >= 0 && p.y >= 0 && p.x < BoardSize && p.y < BoardSize;
+}
+
+// A panel shows value; a screen reader hears what it is as well.
+function showValue(id: string, what: string, value: number): void {
+  const panel = element(id);
+  const text = id === "lblResp" ? String(value) : value === 0 ? "" : String(value);
+  panel.textContent = text;
+  panel.setAttribute("aria-label", `${what}: ${text === "" ? "ninguno" : text}`);
+}

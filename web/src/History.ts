@@ -1,0 +1,93 @@
+// Undo and redo over the board's story, and the board in progress kept in the
+// browser's storage so that a reload or a closed tab loses nothing.
+
+import type { TBoard, TStoryStep } from "./Core";
+
+const StorageKey = "nodalia.board";
+
+interface TKept {
+  story: TStoryStep[];
+  unsaved: boolean;
+  fileName: string;
+}
+
+export class THistory {
+  private readonly undoStack: TStoryStep[][] = [];
+  private readonly redoStack: TStoryStep[][] = [];
+  unsaved = false;
+  fileName = "";
+
+  constructor(private readonly board: TBoard, private readonly changed: () => void) {}
+
+  // The board as it was last kept, when there is one; false otherwise.
+  restore(): boolean {
+    let kept: TKept;
+    try {
+      const text = localStorage.getItem(StorageKey);
+      if (text === null) return false;
+      kept = JSON.parse(text) as TKept;
+    } catch {
+      return false;
+    }
+    if (!Array.isArray(kept.story)) return false;
+    // The core checks every step again; a damaged one is left out.
+    this.board.replay(kept.story);
+    this.unsaved = kept.unsaved === true;
+    this.fileName = typeof kept.fileName === "string" ? kept.fileName : "";
+    return true;
+  }
+
+  // Runs edit as one step that can be undone; nothing is recorded when it
+  // leaves the story as it was.
+  perform(edit: () => void): void {
+    const before = this.board.story();
+    edit();
+    const after = this.board.story();
+    if (JSON.stringify(before) === JSON.stringify(after)) return;
+    this.undoStack.push(before);
+    this.redoStack.length = 0;
+    this.unsaved = true;
+    this.keep();
+  }
+
+  canUndo(): boolean {
+    return this.undoStack.length > 0;
+  }
+  canRedo(): boolean {
+    return this.redoStack.length > 0;
+  }
+
+  undo(): void {
+    const story = this.undoStack.pop();
+    if (!story) return;
+    this.redoStack.push(this.board.story());
+    this.board.replay(story);
+    this.unsaved = true;
+    this.keep();
+  }
+
+  redo(): void {
+    const story = this.redoStack.pop();
+    if (!story) return;
+    this.undoStack.push(this.board.story());
+    this.board.replay(story);
+    this.unsaved = true;
+    this.keep();
+  }
+
+  saved(fileName: string): void {
+    this.fileName = fileName;
+    this.unsaved = false;
+    this.keep();
+  }
+
+  private keep(): void {
+    const kept: TKept = { story: this.board.story(), unsaved: this.unsaved, fileName: this.fileName };
+    try {
+      localStorage.setItem(StorageKey, JSON.stringify(kept));
+    } catch {
+      // Storage full or switched off: the board still works, it is only not kept.
+    }
+    this.changed();
+  }
+}
