@@ -62,7 +62,9 @@ const siteHead = [
   '<script src="nodalia-core.js" defer></script>',
   '<script src="app.js" defer></script>',
 ].join("\n");
-writeFileSync(join(site, "index.html"), page.replace("@CSP@", siteCsp).replace("@HEAD@", siteHead).replace("@BODY@", ""));
+// Function replacements: the scripts hold "$&" and the like, which a replacement string would expand.
+const fill = (csp, head, body) => page.replace("@CSP@", () => csp).replace("@HEAD@", () => head).replace("@BODY@", () => body);
+writeFileSync(join(site, "index.html"), fill(siteCsp, siteHead, ""));
 
 // The service worker keeps every file of the site, under a name that changes with them.
 const siteFiles = ["./", ...listFiles(site).filter((name) => name !== "sw.js")];
@@ -103,10 +105,7 @@ const oneBody = [
   scriptTag(coreScript),
   scriptTag(app),
 ].join("\n");
-writeFileSync(
-  join(outDir, "nodalia.html"),
-  page.replace("@CSP@", oneCsp).replace("@HEAD@", `<style>${inlineStyle}</style>`).replace("@BODY@", oneBody),
-);
+writeFileSync(join(outDir, "nodalia.html"), fill(oneCsp, `<style>${inlineStyle}</style>`, oneBody));
 
 function listFiles(dir) {
   return readdirSync(dir, { recursive: true, withFileTypes: true })
