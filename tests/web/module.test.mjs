@@ -27,16 +27,16 @@ describe("graph files", () => {
     for (const [file, line, answer] of rows) {
       const board = new core.Board();
       board.addNode(5, 5);
-      const before = board.story();
+      const before = board.storyJson();
       const bytes = new Uint8Array(readFileSync(join(GraphData, file)));
       const fault = board.readGraph(bytes, file);
       if (line === "-") {
         assert.equal(fault, "", file);
-        assert.equal(StoryText(board.story()), answer, file);
+        assert.equal(StoryText(JSON.parse(board.storyJson())), answer, file);
       } else {
         const where = line === "0" ? `«${file}»: ` : `«${file}», línea ${line}: `;
         assert.equal(fault, where + answer, file);
-        assert.deepEqual(board.story(), before, file);
+        assert.equal(board.storyJson(), before, file);
       }
       board.delete();
     }
@@ -49,7 +49,7 @@ describe("graph files", () => {
     board.setLink(1, 2, 0);
     const again = new core.Board();
     assert.equal(again.readGraph(new TextEncoder().encode(board.writeGraph()), "x.graphml"), "");
-    for (const part of ["nodes", "links", "startNode", "endNode", "endFollowsLast"]) assert.deepEqual(again[part](), board[part](), part);
+    for (const part of ["nodesJson", "linksJson", "startNode", "endNode", "endFollowsLast"]) assert.equal(again[part](), board[part](), part);
     assert.equal(again.writeGraph(), board.writeGraph());
     board.delete();
     again.delete();
@@ -70,7 +70,7 @@ describe("board rules through the module", () => {
     board.addNode(10, 10);
     board.addNode(100, 10);
     for (const [a, b, w] of [[1, 2, -1], [1, 2, 10000], [1, 3, 5], [1, 1, 5], [0, 2, 5]]) board.setLink(a, b, w);
-    assert.deepEqual(board.links(), []);
+    assert.equal(board.linksJson(), "[]");
     board.setLink(1, 2, 0);
     assert.deepEqual(board.route(), { found: true, nodes: [1, 2], cost: 0, listing: "NODO 1\r\n   Peso = 0\r\nNODO 2" });
     board.delete();
@@ -85,7 +85,7 @@ describe("board rules through the module", () => {
       { kind: 9, x: 0, y: 0, a: 1, b: 2, w: 3 },
       { kind: 1, x: 0, y: 0, a: 1, b: 2, w: 12 },
     ]);
-    assert.equal(StoryText(board.story()), "P(10,10) P(90,10) L(1,2,12)");
+    assert.equal(StoryText(JSON.parse(board.storyJson())), "P(10,10) P(90,10) L(1,2,12)");
     board.delete();
   });
 });
@@ -156,7 +156,7 @@ describe("the same answers as the desktop program", { skip: !existsSync(DesktopP
         const said = new RegExp(`^Paso ${spoilt}, nodo ${node}: escrito «[^»]*», correcto [^;]*; (.*)$`, "m").exec(verdict.out);
         assert.ok(said, `${what}: ${verdict.out}`);
 
-        const practice = new core.Practice(board.nodes(), board.startNode(), board.endNode(), true, board.links());
+        const practice = new core.Practice(board, true);
         for (let step = 0; step < spoilt; ++step) assert.ok(practice.checkRow(rows[step].slice(1)), `${what}, step ${step}`);
         assert.equal(practice.checkRow(rows[spoilt].slice(1)), false, what);
         const reasons = practice.cellVerdicts().filter((v) => !v.right).map((v) => v.reason);
@@ -181,7 +181,7 @@ describe("the same answers as the desktop program", { skip: !existsSync(DesktopP
       assert.equal(fromDesktop.readGraph(new Uint8Array(readFileSync(file)), file), "");
       const made = new core.Board();
       assert.ok(made.loadExercise(seed, level, nodes));
-      assert.equal(StoryText(made.story()), StoryText(fromDesktop.story()), `${level} ${seed}`);
+      assert.equal(made.storyJson(), fromDesktop.storyJson(), `${level} ${seed}`);
       made.delete();
       fromDesktop.delete();
     }

@@ -2,10 +2,10 @@
 // end panels, the route command, new graph, undo and redo. Everything it
 // knows of the graph it asks the core.
 
-import type { TBoard, TCore, TStepView } from "./Core";
+import type { TBoard, TCore, TLinkAt, TNodeAt, TStepView } from "./Core";
 import { AskWeight, ShowMessage, element } from "./Dialogs";
 import { THistory } from "./History";
-import { BoardSize, PaintBoard, type TBoardPicture } from "./BoardPainter";
+import { BoardSize, PaintBoard, PaintOverlay, type TBoardPicture } from "./BoardPainter";
 import { TCanvasSurface } from "./CanvasSurface";
 
 export type TTool = "select" | "insert" | "connect" | "pickStart" | "pickEnd";
@@ -35,8 +35,15 @@ export class TBoardPage {
   private cursor = { x: BoardSize / 2, y: BoardSize / 2 };
   private asking = false;
   marks: { step: TStepView; route: number[] } | null = null;
+  // The board's nodes and links as last changed, so that drawing asks the core nothing.
+  nodes: TNodeAt[] = [];
+  links: TLinkAt[] = [];
   readonly watchers: TBoardWatcher[] = [];
   private readonly canvas = element<HTMLCanvasElement>("Image");
+  // The picture without band and cursor, painted again only when it changes,
+  // so that a pointer move costs one copy and a line.
+  private readonly picturePlane = document.createElement("canvas");
+  private pictureStale = true;
 
   constructor(readonly core: TCore, readonly board: TBoard) {
     this.history = new THistory(board, () => this.changed());
@@ -55,6 +62,8 @@ export class TBoardPage {
   // After any change of the board: the shown route goes (it belonged to the
   // board before), the panels and the picture follow.
   private changed(): void {
+    this.nodes = JSON.parse(this.board.nodesJson()) as TNodeAt[];
+    this.links = JSON.parse(this.board.linksJson()) as TLinkAt[];
     this.shownRoute = [];
     this.showPanels();
     for (const watcher of this.watchers) watcher.boardChanged();
@@ -72,39 +81,58 @@ export class TBoardPage {
 
   private describe(): void {
     const n = this.board.nodeCount();
-    const links = this.board.links().length;
+    const links = this.links.length;
     let description = `${n} ${n === 1 ? "nodo" : "nodos"}, ${links} ${links === 1 ? "enlace" : "enlaces"}`;
     if (this.shownRoute.length > 0)
       description += `; ruta ${this.shownRoute.join("–")}, distancia ${element("lblResp").textContent}`;
     element("ImageDescription").textContent = description;
   }
 
+  // The whole board again: after any change of the board, its route or marks.
   render(): void {
-    const ratio = window.devicePixelRatio || 1;
-    const size = Math.round(BoardSize * ratio);
-    if (this.canvas.width !== size) {
-      this.canvas.width = size;
-      this.canvas.height = size;
-    }
-    const context = this.canvas.getContext("2d");
-    if (!context) return;
-    context.setTransform(size / BoardSize, 0, 0, size / BoardSize, 0, 0);
-    PaintBoard(new TCanvasSurface(context), this.picture(document.activeElement === this.canvas));
+    this.pictureStale = true;
+    this.renderOverlay();
   }
 
-  picture(withCursor: boolean): TBoardPicture {
+  // The band and cursor over the picture, repainting the picture only when stale.
+  private renderOverlay(): void {
+    const ratio = window.devicePixelRatio || 1;
+    const size = Math.round(BoardSize * ratio);
+    for (const canvas of [this.canvas, this.picturePlane]) {
+      if (canvas.width !== size) {
+        canvas.width = size;
+        canvas.height = size;
+        this.pictureStale = true;
+      }
+    }
+    const plane = this.picturePlane.getContext("2d");
+    const context = this.canvas.getContext("2d");
+    if (!plane || !context) return;
+    if (this.pictureStale) {
+      plane.setTransform(size / BoardSize, 0, 0, size / BoardSize, 0, 0);
+      PaintBoard(new TCanvasSurface(plane), this.picture());
+      this.pictureStale = false;
+    }
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.drawImage(this.picturePlane, 0, 0);
+    context.setTransform(size / BoardSize, 0, 0, size / BoardSize, 0, 0);
     const drag = this.drag;
-    return {
-      nodes: this.board.nodes(),
-      links: this.board.links(),
-      route: this.shownRoute,
-      step: this.marks?.step,
-      markedRoute: this.marks?.route,
+    PaintOverlay(new TCanvasSurface(context), {
       band:
         drag && this.tool === "connect"
           ? { x1: drag.anchor.x, y1: drag.anchor.y, x2: drag.current.x, y2: drag.current.y }
           : undefined,
-      cursor: withCursor ? this.cursor : undefined,
+      cursor: document.activeElement === this.canvas ? this.cursor : undefined,
+    });
+  }
+
+  picture(): TBoardPicture {
+    return {
+      nodes: this.nodes,
+      links: this.links,
+      route: this.shownRoute,
+      step: this.marks?.step,
+      markedRoute: this.marks?.route,
     };
   }
 
@@ -158,8 +186,8 @@ export class TBoardPage {
       if (event.button === 0) void this.release(this.boardPoint(event));
     });
     canvas.addEventListener("pointercancel", () => this.endDrag());
-    canvas.addEventListener("focus", () => this.render());
-    canvas.addEventListener("blur", () => this.render());
+    canvas.addEventListener("focus", () => this.renderOverlay());
+    canvas.addEventListener("blur", () => this.renderOverlay());
     canvas.addEventListener("keydown", (event) => this.boardKey(event));
   }
 
@@ -190,7 +218,7 @@ export class TBoardPage {
     event.preventDefault();
     this.cursor = { x: clamp(to.x), y: clamp(to.y) };
     if (this.drag) this.move(this.cursor);
-    else this.render();
+    else this.renderOverlay();
   }
 
   // Space or Enter on the board: a press and release at the cursor; a drag
@@ -218,13 +246,13 @@ export class TBoardPage {
       this.drag = null;
       this.setTool("select");
     }
-    this.render();
+    this.renderOverlay();
   }
 
   private move(p: { x: number; y: number }): void {
     if (!this.drag) return;
     this.drag.current = p;
-    this.render();
+    this.renderOverlay();
   }
 
   private async release(p: { x: number; y: number }): Promise<void> {
@@ -241,14 +269,14 @@ export class TBoardPage {
     } else if (this.tool === "insert" && onBoard(p)) {
       await this.placeNode(p);
     }
-    this.render();
+    this.renderOverlay();
   }
 
   private async placeNode(p: { x: number; y: number }): Promise<void> {
     let added = 0;
     this.history.perform(() => (added = this.board.addNode(p.x, p.y)));
     if (added === 0)
-      await ShowMessage(`El tablero ya tiene ${this.board.maxNodes()} nodos, el máximo. No se puede añadir otro.`);
+      await ShowMessage(`El tablero ya tiene ${this.core.maxNodes} nodos, el máximo. No se puede añadir otro.`);
   }
 
   private async link(s: number, t: number): Promise<void> {
@@ -256,9 +284,9 @@ export class TBoardPage {
     let weight: number | null = proposed;
     if (element<HTMLInputElement>("CheckPeso").checked) {
       this.asking = true;
-      this.render();
+      this.renderOverlay();
       try {
-        weight = await AskWeight(proposed, this.board.maxWeight());
+        weight = await AskWeight(proposed, this.core.maxWeight);
       } finally {
         this.asking = false;
       }
@@ -274,7 +302,7 @@ export class TBoardPage {
   endDrag(): void {
     if (!this.drag) return;
     this.drag = null;
-    this.render();
+    this.renderOverlay();
   }
 
   // Commands

@@ -1,6 +1,7 @@
 // The board as the desktop draws it: white board, black links, weights on white
-// boxes at the midpoints, shaded balls with their numbers, the route in blue;
-// over it the step marks, the rubber band and the keyboard cursor.
+// boxes at the midpoints, shaded balls with their numbers, the route in blue,
+// the step marks; then, drawn over that picture at every pointer move, the
+// rubber band and the keyboard cursor.
 
 import type { TLinkAt, TNodeAt, TStepView } from "./Core";
 import { BoardFont, NumberFont, type TSurface } from "./Surface";
@@ -23,6 +24,9 @@ export interface TBoardPicture {
   route: number[]; // the route shown in blue, start to end; empty for none
   step?: TStepView | undefined; // the step whose marks are shown
   markedRoute?: number[] | undefined; // the route marked at the last step
+}
+
+export interface TBoardOverlay {
   band?: { x1: number; y1: number; x2: number; y2: number } | undefined;
   cursor?: { x: number; y: number } | undefined;
 }
@@ -72,12 +76,15 @@ export function PaintBoard(surface: TSurface, picture: TBoardPicture): void {
     surface.text(n >= 10 ? p.x : p.x - 1, p.y - 6, String(n), NumberFont, "#000000", "center");
   });
   if (picture.step) PaintStepMarks(surface, picture, picture.step);
-  if (picture.band) {
-    const band = picture.band;
+}
+
+export function PaintOverlay(surface: TSurface, overlay: TBoardOverlay): void {
+  if (overlay.band) {
+    const band = overlay.band;
     surface.line(band.x1, band.y1, band.x2, band.y2, { colour: "#000000", width: 1, dash: [3, 2] });
   }
-  if (picture.cursor) {
-    const c = picture.cursor;
+  if (overlay.cursor) {
+    const c = overlay.cursor;
     surface.line(c.x - 6, c.y, c.x + 6, c.y, { colour: "#ffffff", width: 3 });
     surface.line(c.x, c.y - 6, c.x, c.y + 6, { colour: "#ffffff", width: 3 });
     surface.line(c.x - 6, c.y, c.x + 6, c.y, { colour: "#000000", width: 1 });

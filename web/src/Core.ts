@@ -20,7 +20,7 @@ export interface TStepView {
   cells: string[];
   dists: number[];
   vias: number[];
-  settledNodes: boolean[];
+  settledNodes: number[]; // 1 for settled
 }
 
 export interface TBoard {
@@ -37,14 +37,13 @@ export interface TBoard {
   startNode(): number;
   endNode(): number;
   endFollowsLast(): boolean;
-  maxNodes(): number;
-  maxWeight(): number;
-  nodes(): TNodeAt[];
-  links(): TLinkAt[];
-  story(): TStoryStep[];
+  // Lists cross as JSON text: one string instead of a call per value.
+  nodesJson(): string; // TNodeAt[]
+  linksJson(): string; // TLinkAt[]
+  storyJson(): string; // TStoryStep[]
   replay(steps: TStoryStep[]): void;
   route(): TRouteAnswer;
-  trace(): TStepView[];
+  traceJson(): string; // TStepView[]
   traceCsv(): string;
   writeGraph(): string;
   readGraph(bytes: Uint8Array, fileName: string): string;
@@ -68,12 +67,12 @@ export interface TPractice {
   score(): TScore;
   answerClick(node: number): void;
   answerTyped(text: string): void;
-  rowToWrite(): string[];
+  rowToWriteJson(): string; // string[]
   checkRow(cells: string[]): boolean;
   cellVerdicts(): TCellVerdict[];
   showStep(): void;
-  takenSteps(): TStepView[];
-  route(): number[];
+  takenStepsJson(): string; // TStepView[]
+  routeJson(): string; // number[]
   delete(): void;
 }
 
@@ -81,7 +80,9 @@ export interface TLevel { name: string; nodeCount: number; minNodes: number; max
 
 export interface TCore {
   Board: new () => TBoard;
-  Practice: new (nodes: TNodeAt[], start: number, end: number, wholeRow: boolean, links: TLinkAt[]) => TPractice;
+  Practice: new (board: TBoard, wholeRow: boolean) => TPractice;
+  maxNodes: number;
+  maxWeight: number;
   pickSeed(): string;
   level(name: string): TLevel | null;
   exerciseMaxWeight(level: string, nodes: number): number;

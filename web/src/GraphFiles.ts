@@ -84,7 +84,7 @@ export class TGraphFiles {
     const context = canvas.getContext("2d");
     if (!context) return;
     context.scale(2, 2);
-    PaintBoard(new TCanvasSurface(context), this.page.picture(false));
+    PaintBoard(new TCanvasSurface(context), this.page.picture());
     const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, "image/png"));
     if (blob) download(`${baseName(this.page.history.fileName)}.png`, blob);
   }
@@ -92,7 +92,7 @@ export class TGraphFiles {
   saveSvg(): void {
     const measurer = new TCanvasSurface(document.createElement("canvas").getContext("2d")!);
     const svg = new TSvgSurface((text, font) => measurer.measure(text, font));
-    PaintBoard(svg, this.page.picture(false));
+    PaintBoard(svg, this.page.picture());
     download(`${baseName(this.page.history.fileName)}.svg`, new Blob([svg.document(BoardSize)], { type: "image/svg+xml" }));
   }
 }

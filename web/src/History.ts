@@ -12,8 +12,9 @@ interface TKept {
 }
 
 export class THistory {
-  private readonly undoStack: TStoryStep[][] = [];
-  private readonly redoStack: TStoryStep[][] = [];
+  // Stories as the core writes them (storyJson).
+  private readonly undoStack: string[] = [];
+  private readonly redoStack: string[] = [];
   unsaved = false;
   fileName = "";
 
@@ -40,10 +41,9 @@ export class THistory {
   // Runs edit as one step that can be undone; nothing is recorded when it
   // leaves the story as it was.
   perform(edit: () => void): void {
-    const before = this.board.story();
+    const before = this.board.storyJson();
     edit();
-    const after = this.board.story();
-    if (JSON.stringify(before) === JSON.stringify(after)) return;
+    if (this.board.storyJson() === before) return;
     this.undoStack.push(before);
     this.redoStack.length = 0;
     this.unsaved = true;
@@ -60,8 +60,8 @@ export class THistory {
   undo(): void {
     const story = this.undoStack.pop();
     if (!story) return;
-    this.redoStack.push(this.board.story());
-    this.board.replay(story);
+    this.redoStack.push(this.board.storyJson());
+    this.board.replay(JSON.parse(story) as TStoryStep[]);
     this.unsaved = true;
     this.keep();
   }
@@ -69,8 +69,8 @@ export class THistory {
   redo(): void {
     const story = this.redoStack.pop();
     if (!story) return;
-    this.undoStack.push(this.board.story());
-    this.board.replay(story);
+    this.undoStack.push(this.board.storyJson());
+    this.board.replay(JSON.parse(story) as TStoryStep[]);
     this.unsaved = true;
     this.keep();
   }
@@ -82,7 +82,7 @@ export class THistory {
   }
 
   private keep(): void {
-    const kept: TKept = { story: this.board.story(), unsaved: this.unsaved, fileName: this.fileName };
+    const kept: TKept = { story: JSON.parse(this.board.storyJson()) as TStoryStep[], unsaved: this.unsaved, fileName: this.fileName };
     try {
       localStorage.setItem(StorageKey, JSON.stringify(kept));
     } catch {

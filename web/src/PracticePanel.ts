@@ -2,7 +2,7 @@
 // node (a click on the board or its number) or by writing each whole row; the
 // core's practice session checks, explains, scores and sums up.
 
-import type { TCellVerdict, TPractice } from "./Core";
+import type { TCellVerdict, TPractice, TStepView } from "./Core";
 import { element } from "./Dialogs";
 import type { TBoardPage } from "./BoardPage";
 import { FillStepTable } from "./StepTable";
@@ -137,7 +137,7 @@ export class TPracticePanel {
     this.session?.delete();
     const b = this.page.board;
     this.written = null;
-    this.session = new this.page.core.Practice(b.nodes(), b.startNode(), b.endNode(), !this.nodeMode.checked, b.links());
+    this.session = new this.page.core.Practice(b, !this.nodeMode.checked);
     this.showSession();
     if (this.nodeMode.checked) this.nodeEntry.focus();
   }
@@ -168,7 +168,7 @@ export class TPracticePanel {
   private showSession(): void {
     const s = this.session;
     if (!s) return;
-    const steps = s.takenSteps();
+    const steps = JSON.parse(s.takenStepsJson()) as TStepView[];
     const n = this.page.board.nodeCount();
     FillStepTable(this.table, steps, n);
     const practising = s.practising();
@@ -185,7 +185,7 @@ export class TPracticePanel {
     this.rowInputs = [];
     if (practising && !byNode) this.openRow(s, steps.length);
     const last = steps[steps.length - 1];
-    this.page.marks = last ? { step: last, route: s.done() ? s.route() : [] } : null;
+    this.page.marks = last ? { step: last, route: s.done() ? (JSON.parse(s.routeJson()) as number[]) : [] } : null;
     this.page.render();
   }
 
@@ -197,7 +197,7 @@ export class TPracticePanel {
     th.scope = "row";
     th.textContent = `Paso ${step}`;
     row.append(th);
-    s.rowToWrite().forEach((text, i) => {
+    (JSON.parse(s.rowToWriteJson()) as string[]).forEach((text, i) => {
       const input = document.createElement("input");
       input.value = this.written?.cells[i] ?? text;
       const verdict = this.written?.verdicts[i];

@@ -101,7 +101,7 @@ export class TStepPanel {
     this.stop();
     const b = this.page.board;
     const hasEnds = b.startNode() !== 0 && b.endNode() !== 0;
-    this.steps = hasEnds ? b.trace() : [];
+    this.steps = hasEnds ? (JSON.parse(b.traceJson()) as TStepView[]) : [];
     const answer = hasEnds ? b.route() : null;
     this.route = answer?.found ? answer.nodes : [];
     FillStepTable(this.table, this.steps, b.nodeCount());

@@ -32,6 +32,8 @@ async function start(): Promise<void> {
   const exercises = new TExercises(core, page);
   const practice = new TPracticePanel(page, () => exercises.ask());
   page.start();
+  // For the benchmark: from navigation to the board drawn.
+  performance.mark("nodalia-board-drawn");
 
   const openSteps = (): void => {
     page.endDrag();

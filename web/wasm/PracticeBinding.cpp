@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's practice: the core's practice session on the board, bound for JavaScript.
-#include "web/wasm/ValueLists.h"
+#include "web/wasm/JsonText.h"
+#include "web/wasm/WebBoard.h"
 
-#include "core/BoardModel.h"
 #include "core/PracticeSession.h"
 
 #include <emscripten/bind.h>
@@ -15,8 +15,8 @@ namespace {
 // change makes a new practice.
 class TWebPractice {
 public:
-    TWebPractice(const val& nodes, int start, int end, bool wholeRow, const val& links)
-        : session(Weights(links), start, end, nodes["length"].as<int>(),
+    TWebPractice(const TWebBoard& board, bool wholeRow)
+        : session(board.Model().Weights, board.Model().StartNode, board.Model().EndNode, board.Model().NodeCount,
                   wholeRow ? TPracticeMode::WholeRow : TPracticeMode::NextNode)
     {
     }
@@ -45,7 +45,7 @@ public:
 
     void AnswerClick(int hitNode) { session.AnswerClick(hitNode); }
     void AnswerTyped(const std::string& text) { session.AnswerTyped(text); }
-    val RowToWrite() const { return TextArray(session.RowToWrite()); }
+    std::string RowToWriteJson() const { return TextsJson(session.RowToWrite()); }
     bool CheckRow(const val& cells)
     {
         std::vector<std::string> written;
@@ -68,33 +68,17 @@ public:
     }
     void ShowStep() { session.ShowStep(); }
 
-    // The steps taken, as the board and the table show them.
-    val TakenSteps() const
+    // The steps taken, as the board and the table show them (StepsJson).
+    std::string TakenStepsJson() const
     {
-        val steps = val::array();
+        std::vector<TSearchStep> steps;
         for (int i = 0; i < session.StepsTaken(); ++i)
-            steps.call<void>("push", StepValue(session.TakenStep(i), session.NodeCount()));
-        return steps;
+            steps.push_back(session.TakenStep(i));
+        return StepsJson(steps, session.NodeCount());
     }
-    val Route() const { return IntArray(session.Route()); }
+    std::string RouteJson() const { return IntsJson(session.Route()); }
 
 private:
-    // links as the board lists them ({a, b, w}); anything else stays unlinked.
-    static TWeightMatrix Weights(const val& links)
-    {
-        TBoardModel board;
-        TWeightMatrix weights = board.Weights;
-        const int length = links["length"].as<int>();
-        for (int i = 0; i < length; ++i) {
-            const int a = links[i]["a"].as<int>();
-            const int b = links[i]["b"].as<int>();
-            const int w = links[i]["w"].as<int>();
-            if (a >= 1 && a <= MaxNodes && b >= 1 && b <= MaxNodes && a != b && w >= MinWeight && w <= MaxWeight)
-                weights[a][b] = weights[b][a] = w;
-        }
-        return weights;
-    }
-
     TPracticeSession session;
 };
 
@@ -103,7 +87,7 @@ private:
 EMSCRIPTEN_BINDINGS(nodalia_practice)
 {
     emscripten::class_<TWebPractice>("Practice")
-        .constructor<const val&, int, int, bool, const val&>()
+        .constructor<const TWebBoard&, bool>()
         .function("wholeRow", &TWebPractice::WholeRow)
         .function("hasStart", &TWebPractice::HasStart)
         .function("practising", &TWebPractice::Practising)
@@ -117,10 +101,10 @@ EMSCRIPTEN_BINDINGS(nodalia_practice)
         .function("score", &TWebPractice::Score)
         .function("answerClick", &TWebPractice::AnswerClick)
         .function("answerTyped", &TWebPractice::AnswerTyped)
-        .function("rowToWrite", &TWebPractice::RowToWrite)
+        .function("rowToWriteJson", &TWebPractice::RowToWriteJson)
         .function("checkRow", &TWebPractice::CheckRow)
         .function("cellVerdicts", &TWebPractice::CellVerdicts)
         .function("showStep", &TWebPractice::ShowStep)
-        .function("takenSteps", &TWebPractice::TakenSteps)
-        .function("route", &TWebPractice::Route);
+        .function("takenStepsJson", &TWebPractice::TakenStepsJson)
+        .function("routeJson", &TWebPractice::RouteJson);
 }
