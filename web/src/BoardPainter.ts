@@ -71,7 +71,7 @@ export function PaintBoard(surface: TSurface, picture: TBoardPicture): void {
   const routeNodes = new Set(picture.route);
   picture.nodes.forEach((p, i) => {
     const n = i + 1;
-    if (routeNodes.has(n)) surface.ball(p.x, p.y - 0.5, BallRadius, "rgb(170,190,255)", "rgb(0,0,150)");
+    if (routeNodes.has(n)) surface.ball(p.x, p.y - 0.5, BallRadius, "rgb(200,212,255)", "rgb(30,50,210)");
     else surface.ball(p.x, p.y - 0.5, BallRadius, "rgb(250,250,250)", "rgb(120,120,120)");
     surface.text(n >= 10 ? p.x : p.x - 1, p.y - 6, String(n), NumberFont, "#000000", "center");
   });

@@ -57,6 +57,8 @@ const siteCsp = [
 ].join("; ");
 const siteHead = [
   '<link rel="stylesheet" href="style.css">',
+  // Fetched at once, not after the scripts have run; the loader's own request then finds it.
+  '<link rel="preload" href="nodalia-core.wasm" as="fetch" type="application/wasm" crossorigin>',
   '<link rel="manifest" href="manifest.webmanifest">',
   '<link rel="icon" href="icons/nodalia-128.png">',
   '<script src="nodalia-core.js" defer></script>',
