@@ -100,7 +100,7 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
     await context.close();
   });
 
-  test("practice: a wrong node explained, then the right one, to the summary", async () => {
+  test("practice by node: a wrong node explained, then the right one; \"Mostrar\" after two wrong tries; the summary", async () => {
     const file = desktopExercise("media", "482913");
     const trace = desktop("--trace", file).trim().split("\n").slice(1).map((line) => line.split(","));
     const { context, page, errors } = await OpenPage(browser, `${site.url}#ejercicio=media-482913&practica`);
@@ -116,8 +116,18 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
     await WaitText(page, "#PracticeFeedback", `Mal: la búsqueda empieza fijando el nodo de empiezo, ${start}.`);
     await clickNode(page, positions, start);
     await page.waitForFunction(() => document.getElementById("PracticeInstruction").textContent.startsWith("Paso 1:"));
+    // Twice the start again, typed: then the step may be shown.
+    assert.ok(await page.isDisabled("#PracticeShow"));
+    for (let i = 0; i < 2; ++i) {
+      await page.fill("#PracticeNodeEntry", String(start));
+      await page.press("#PracticeNodeEntry", "Enter");
+    }
+    await WaitText(page, "#PracticeFeedback", `Mal: ${start} ya está fijado.`);
+    await page.click("#PracticeShow");
+    await page.waitForFunction(() => document.getElementById("PracticeInstruction").textContent.startsWith("Paso 2:"));
+    assert.equal(await page.$eval("#PracticeSteps tbody tr:nth-child(2) td", (cell) => cell.textContent), trace[1][1]);
     // The rest typed, as a student without a mouse would.
-    for (const row of trace.slice(1)) {
+    for (const row of trace.slice(2)) {
       await page.fill("#PracticeNodeEntry", row[1]);
       await page.press("#PracticeNodeEntry", "Enter");
     }
@@ -127,10 +137,36 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
     const distance = route.split("Distancia: ")[1].trim();
     const nodes = [...route.matchAll(/^NODO (\d+)$/gm)].map((m) => m[1]);
     assert.match(summary, new RegExp(`^Ruta de ${nodes[0]} a ${nodes.at(-1)}: ${nodes.join(" – ")}, distancia ${distance}\\.`));
-    assert.match(summary, new RegExp(`${trace.length - 1} de ${trace.length} pasos a la primera; errores: 1 nodo mal elegido`));
+    assert.match(summary, new RegExp(`\n${trace.length - 2} de ${trace.length} pasos a la primera; errores: 3 nodos mal elegidos; 1 paso mostrado\\.$`));
     assert.deepEqual(errors, []);
     await context.close();
   });
+});
+
+test("practice by whole rows: a wrong label marked with its reason, the row put right and taken", { skip: !existsSync(DesktopProgram) && `no ${DesktopProgram}` }, async () => {
+  const trace = desktop("--trace", desktopExercise("facil", "99")).trim().split("\n").slice(1).map((line) => line.split(","));
+  const { context, page, errors } = await OpenPage(browser, `${site.url}#ejercicio=facil-99&practica`);
+  await page.waitForSelector("#PracticeWindow:not([hidden])");
+  await page.click("#PracticeTable");
+  await page.waitForFunction(() => document.getElementById("PracticeInstruction").textContent.startsWith("Paso 0: escriba"));
+  const cells = page.locator("#PracticeSteps tbody tr:last-child input");
+  const row = trace[0].slice(1);
+  // The start's own label written wrong: 1 instead of 0.
+  const startColumn = Number(row[0]);
+  const written = row.map((cell, i) => (i === startColumn ? cell.replace(/^0/, "1") : cell));
+  for (let i = 0; i < written.length; ++i) await cells.nth(i).fill(written[i]);
+  await cells.nth(0).press("Enter");
+  await page.waitForSelector("#PracticeSteps input[aria-invalid='true']");
+  const marked = await page.$$eval("#PracticeSteps input[aria-invalid='true']", (inputs) => inputs.map((i) => [i.getAttribute("aria-label"), i.title]));
+  assert.equal(marked.length, 1);
+  assert.equal(marked[0][0], `Paso 0: etiqueta de ${startColumn}`);
+  assert.match(marked[0][1], /^Mal: /);
+  assert.equal(await page.inputValue(`#PracticeSteps tbody tr:last-child td:nth-of-type(${startColumn + 1}) input`), written[startColumn]);
+  await page.fill(`#PracticeSteps tbody tr:last-child td:nth-of-type(${startColumn + 1}) input`, row[startColumn]);
+  await page.press(`#PracticeSteps tbody tr:last-child td:nth-of-type(${startColumn + 1}) input`, "Enter");
+  await page.waitForFunction(() => document.getElementById("PracticeInstruction").textContent.startsWith("Paso 1: escriba"));
+  assert.deepEqual(errors, []);
+  await context.close();
 });
 
 test("a link that names no exercise is refused with a message and changes nothing", async () => {

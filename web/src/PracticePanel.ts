@@ -201,9 +201,12 @@ export class TPracticePanel {
       const input = document.createElement("input");
       input.value = this.written?.cells[i] ?? text;
       const verdict = this.written?.verdicts[i];
-      if (verdict && !verdict.right) {
-        input.setAttribute("aria-invalid", "true");
-        input.title = verdict.reason;
+      if (verdict) {
+        // Each cell told as the desktop tells it, to the eye and to a screen reader.
+        const told = verdict.right ? "Bien" : `Mal: ${verdict.reason}`;
+        input.setAttribute("aria-invalid", String(!verdict.right));
+        input.setAttribute("aria-description", told);
+        input.title = told;
       }
       input.autocomplete = "off";
       input.setAttribute("aria-label", i === 0 ? `Paso ${step}: nodo que se fija` : `Paso ${step}: etiqueta de ${i}`);
