@@ -178,3 +178,38 @@ test("the phone's one column by touch: tap to place, drag to link, every control
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test("controls carry the desktop's accessible names", async () => {
+  const { context, page } = await OpenPage(browser, site.url);
+  const names = [
+    ["button", ["Buscar ruta", "Nuevo grafo", "Nodo de empiezo", "Nodo de fin", "Deshacer", "Rehacer", "Abrir grafo…",
+      "Guardar grafo", "Paso a paso", "Práctica", "Nuevo ejercicio…"]],
+    ["radio", ["Seleccionar", "Insertar NODO", "Conectar dos NODOS"]],
+    ["checkbox", ["Editar peso de enlace"]],
+    ["textbox", ["Recorrido"]],
+    ["status", ["Distancia: 0"]],
+    ["img", ["Tablero"]],
+  ];
+  for (const [role, list] of names)
+    for (const name of list) assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} «${name}»`);
+  await context.close();
+});
+
+test("leaving with changes not saved asks first; with none, it does not", async () => {
+  const { context, page } = await OpenPage(browser, site.url);
+  const asked = [];
+  page.on("dialog", async (dialog) => {
+    asked.push(dialog.type());
+    await dialog.dismiss();
+  });
+  await page.reload();
+  await page.click("#SpeedButton1");
+  await ClickBoard(page, 100, 100);
+  await WaitText(page, "#lblFin", "1");
+  // Leaving is refused by the dismissed question, so the page stays with its node.
+  await page.evaluate(() => location.reload()).catch(() => undefined);
+  await page.waitForFunction(() => document.readyState === "complete");
+  assert.deepEqual(asked, ["beforeunload"]);
+  assert.equal(await page.textContent("#lblFin"), "1");
+  await context.close();
+});
