@@ -42,6 +42,14 @@ describe("graph files", () => {
     }
   });
 
+  test("a file past the ceiling is refused before it is read, as the page hands it over", () => {
+    const board = new core.Board();
+    const bytes = new Uint8Array(core.maxGraphFileBytes + 1).fill(0x20);
+    assert.equal(board.readGraph(bytes, "grande.graphml"), "«grande.graphml»: el archivo es demasiado grande");
+    assert.equal(board.nodeCount(), 0);
+    board.delete();
+  });
+
   test("a board written and read again is the same board, and writes the same file", () => {
     const board = new core.Board();
     assert.ok(board.loadExercise("482913", "media", 9));

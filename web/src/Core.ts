@@ -83,6 +83,7 @@ export interface TCore {
   Practice: new (board: TBoard, wholeRow: boolean) => TPractice;
   maxNodes: number;
   maxWeight: number;
+  maxGraphFileBytes: number;
   pickSeed(): string;
   level(name: string): TLevel | null;
   exerciseMaxWeight(level: string, nodes: number): number;

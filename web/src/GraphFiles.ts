@@ -7,9 +7,6 @@ import { BoardSize, PaintBoard } from "./BoardPainter";
 import { TCanvasSurface } from "./CanvasSurface";
 import { TSvgSurface } from "./SvgSurface";
 
-// The core's ceiling on a graph file's size (MaxGraphFileBytes).
-const MaxGraphFileBytes = 8 * 1024 * 1024;
-
 function download(name: string, data: Blob): void {
   const url = URL.createObjectURL(data);
   const anchor = document.createElement("a");
@@ -59,7 +56,7 @@ export class TGraphFiles {
     this.page.endDrag();
     // One byte past the core's ceiling is enough for it to refuse a file too
     // big, without reading all of it.
-    const bytes = new Uint8Array(await file.slice(0, MaxGraphFileBytes + 1).arrayBuffer());
+    const bytes = new Uint8Array(await file.slice(0, this.page.core.maxGraphFileBytes + 1).arrayBuffer());
     let fault = "";
     this.page.history.perform(() => (fault = this.page.board.readGraph(bytes, file.name)));
     if (fault !== "") {

@@ -180,6 +180,7 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("loadExercise", &TWebBoard::LoadExercise);
     emscripten::constant("maxNodes", MaxNodes);
     emscripten::constant("maxWeight", MaxWeight);
+    emscripten::constant("maxGraphFileBytes", int(MaxGraphFileBytes));
     emscripten::function("pickSeed", &PickSeed);
     emscripten::function("level", &LevelValue);
     emscripten::function("exerciseMaxWeight", &ExerciseMaxWeightOf);
