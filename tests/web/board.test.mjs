@@ -74,6 +74,16 @@ test("draw and route by mouse: nodes, links by drag with their weights, the rout
   await page.keyboard.press("Control+y");
   await page.waitForFunction(() => document.getElementById("ImageDescription").textContent === "3 nodos, 2 enlaces");
 
+  // The select tool moves a node, its links following, as one step undone at once.
+  const white = ([r, g, b]) => r > 250 && g > 250 && b > 250;
+  await page.click("#SpeedButton7");
+  await DragBoard(page, [160, 160], [100, 220]);
+  assert.ok(white(await BoardPixel(page, 160, 165)) && !white(await BoardPixel(page, 106, 225)));
+  await page.keyboard.press("Control+z");
+  await page.waitForFunction(() => document.getElementById("actRedo").disabled === false);
+  assert.ok(!white(await BoardPixel(page, 166, 160)), "back where it was");
+  assert.ok(white(await BoardPixel(page, 106, 225)), "gone from where it went");
+
   await page.click("#SpeedButton6");
   await page.waitForFunction(() => document.getElementById("ImageDescription").textContent === "0 nodos, 0 enlaces");
   assert.equal(await page.textContent("#lblResp"), "0");

@@ -18,6 +18,7 @@ interface TDrag {
   anchor: { x: number; y: number };
   current: { x: number; y: number };
   source: number; // connect: the node pressed on; select: the node being moved
+  before: string; // select: the story before the move, for undo and Escape
 }
 
 // What other parts of the page show over the board or follow.
@@ -33,6 +34,8 @@ export class TBoardPage {
   private drag: TDrag | null = null;
   private shownRoute: number[] = [];
   private cursor = { x: BoardSize / 2, y: BoardSize / 2 };
+  // The board cursor shows once the keys are used on the board, not after a click or tap.
+  private keysUsed = false;
   private asking = false;
   marks: { step: TStepView; route: number[] } | null = null;
   // The board's nodes and links as last changed, so that drawing asks the core nothing.
@@ -122,7 +125,7 @@ export class TBoardPage {
         drag && this.tool === "connect"
           ? { x1: drag.anchor.x, y1: drag.anchor.y, x2: drag.current.x, y2: drag.current.y }
           : undefined,
-      cursor: document.activeElement === this.canvas ? this.cursor : undefined,
+      cursor: this.keysUsed && document.activeElement === this.canvas ? this.cursor : undefined,
     });
   }
 
@@ -176,6 +179,7 @@ export class TBoardPage {
     const canvas = this.canvas;
     canvas.addEventListener("pointerdown", (event) => {
       if (event.button !== 0 || this.asking) return;
+      this.keysUsed = false;
       canvas.setPointerCapture(event.pointerId);
       this.press(this.boardPoint(event));
     });
@@ -192,6 +196,7 @@ export class TBoardPage {
   }
 
   private boardKey(event: KeyboardEvent): void {
+    this.keysUsed = true;
     const step = event.shiftKey ? CursorLongStep : CursorStep;
     const to = { ...this.cursor };
     switch (event.key) {
@@ -238,8 +243,9 @@ export class TBoardPage {
     this.cursor = p;
     const hit = this.board.hitNode(p.x, p.y);
     for (const watcher of this.watchers) if (watcher.boardPressed?.(hit)) return;
-    this.drag = { anchor: p, current: p, source: 0 };
+    this.drag = { anchor: p, current: p, source: 0, before: "" };
     if (this.tool === "connect" || this.tool === "select") this.drag.source = hit;
+    if (this.tool === "select" && hit !== 0) this.drag.before = this.board.storyJson();
     if (this.tool === "pickStart" || this.tool === "pickEnd") {
       const pickStart = this.tool === "pickStart";
       if (hit !== 0) this.history.perform(() => (pickStart ? this.board.pickStart(hit) : this.board.pickEnd(hit)));
@@ -250,8 +256,15 @@ export class TBoardPage {
   }
 
   private move(p: { x: number; y: number }): void {
-    if (!this.drag) return;
-    this.drag.current = p;
+    const drag = this.drag;
+    if (!drag) return;
+    drag.current = p;
+    // A node follows the pointer while it stays on the board.
+    if (this.tool === "select" && drag.source !== 0 && onBoard(p)) {
+      this.board.moveNode(drag.source, p.x, p.y);
+      this.changed();
+      return;
+    }
     this.renderOverlay();
   }
 
@@ -264,8 +277,10 @@ export class TBoardPage {
       const target = this.board.hitNode(p.x, p.y);
       // A drag that starts and ends on the same node makes nothing.
       if (drag.source !== 0 && target !== 0 && target !== drag.source) await this.link(drag.source, target);
-    } else if (this.tool === "select" && drag.source !== 0 && (p.x !== drag.anchor.x || p.y !== drag.anchor.y)) {
-      if (onBoard(p)) this.history.perform(() => this.board.moveNode(drag.source, p.x, p.y));
+    } else if (this.tool === "select" && drag.source !== 0) {
+      if (onBoard(p)) this.board.moveNode(drag.source, p.x, p.y);
+      this.history.record(drag.before);
+      this.changed();
     } else if (this.tool === "insert" && onBoard(p)) {
       await this.placeNode(p);
     }
@@ -299,9 +314,12 @@ export class TBoardPage {
   }
 
   // Any command ends a drag first, so no rubber band is left behind.
+  // A node being moved goes back where it was.
   endDrag(): void {
-    if (!this.drag) return;
+    const drag = this.drag;
+    if (!drag) return;
     this.drag = null;
+    if (drag.before !== "") this.history.revert(drag.before);
     this.renderOverlay();
   }
 

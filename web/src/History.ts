@@ -43,11 +43,23 @@ export class THistory {
   perform(edit: () => void): void {
     const before = this.board.storyJson();
     edit();
+    this.record(before);
+  }
+
+  // The changes made since the board's story was before, as one step that
+  // can be undone (a node moved along a whole drag).
+  record(before: string): void {
     if (this.board.storyJson() === before) return;
     this.undoStack.push(before);
     this.redoStack.length = 0;
     this.unsaved = true;
     this.keep();
+  }
+
+  // Back to before, recording nothing (a drag let go with Escape).
+  revert(before: string): void {
+    this.board.replay(JSON.parse(before) as TStoryStep[]);
+    this.changed();
   }
 
   canUndo(): boolean {
