@@ -4,7 +4,7 @@
 // - from navigation to the board drawn, cold cache (median and worst of 15 loads);
 // - what the first visit transfers, each file compressed with gzip -9;
 // - route, trace and a practice check on a full board (30 nodes, 435 links), in the module;
-// - pointer actions on that board, handled in the page (worst of each).
+// - pointer actions on that board, handled in the page (median and worst of each).
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -35,7 +35,8 @@ async function moduleFigures() {
   const trace = board.traceCsv().trim().split("\n").slice(1).map((line) => line.split(",").slice(1));
   const rows = [
     time("route (ShortestRoute, listing)", () => board.route()),
-    time("trace (every step's labels, as the table shows them)", () => JSON.parse(board.traceJson())),
+    time("trace as --trace writes it (CSV)", () => board.traceCsv()),
+    time("trace as the step table shows it (parsed)", () => JSON.parse(board.traceJson())),
     time("practice check of one whole row", () => {
       const practice = new core.Practice(board, true);
       practice.checkRow(trace[0]);
@@ -85,20 +86,21 @@ async function pageFigures(browser, site) {
       canvas.dispatchEvent(new PointerEvent(type, at(x, y)));
       return performance.now() - start;
     };
-    const worst = { "press (connect tool)": 0, "move with the rubber band": 0, "release on empty board": 0, "move a node (select tool)": 0 };
+    const times = {};
+    const note = (what, ms) => (times[what] = [...(times[what] ?? []), ms]);
     document.getElementById("SpeedButton2").click();
     for (let i = 0; i < 30; ++i) {
-      worst["press (connect tool)"] = Math.max(worst["press (connect tool)"], timed("pointerdown", 20, 20));
-      for (let k = 0; k < 20; ++k) worst["move with the rubber band"] = Math.max(worst["move with the rubber band"], timed("pointermove", 30 + k * 10, 40 + k * 5));
-      worst["release on empty board"] = Math.max(worst["release on empty board"], timed("pointerup", 47, 52));
+      note("press (connect tool)", timed("pointerdown", 20, 20));
+      for (let k = 0; k < 20; ++k) note("move with the rubber band", timed("pointermove", 30 + k * 10, 40 + k * 5));
+      note("release on empty board", timed("pointerup", 47, 52));
     }
     document.getElementById("SpeedButton7").click();
     for (let i = 0; i < 10; ++i) {
       timed("pointerdown", 20, 20);
-      timed("pointermove", 22, 22);
-      worst["move a node (select tool)"] = Math.max(worst["move a node (select tool)"], timed("pointerup", 20 + (i % 2) * 2, 20));
+      for (let k = 1; k <= 10; ++k) note("drag a node (select tool)", timed("pointermove", 20 + k, 20 + k));
+      note("release it (one step to undo)", timed("pointerup", 20, 20));
     }
-    return worst;
+    return times;
   });
   await context.close();
   return { loads, sizes, actions };
@@ -116,8 +118,9 @@ try {
   console.log(`  total compressed: ${fixed(total / 1024)} KB (${sizes.reduce((sum, s) => sum + s.raw, 0)} B uncompressed)`);
   console.log("Module on the full board (30 nodes, 435 links), mean per call:");
   for (const [what, ms] of modules) console.log(`  ${what.padEnd(44)} ${fixed(ms * 1000, 0)} µs`);
-  console.log("Pointer actions on the full board, worst handling time (one frame is 16.7 ms):");
-  for (const [what, ms] of Object.entries(actions)) console.log(`  ${what.padEnd(44)} ${fixed(ms, 2)} ms`);
+  console.log("Pointer actions on the full board, handling time, median and worst (one frame is 16.7 ms):");
+  for (const [what, list] of Object.entries(actions))
+    console.log(`  ${what.padEnd(44)} ${fixed(median(list), 2)} ms, ${fixed(Math.max(...list), 2)} ms`);
 } finally {
   await browser.close();
   site.close();

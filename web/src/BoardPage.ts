@@ -260,9 +260,12 @@ export class TBoardPage {
     if (!drag) return;
     drag.current = p;
     // A node follows the pointer while it stays on the board.
+    // Only the picture follows: panels and side windows catch up on release.
     if (this.tool === "select" && drag.source !== 0 && onBoard(p)) {
       this.board.moveNode(drag.source, p.x, p.y);
-      this.changed();
+      this.nodes = JSON.parse(this.board.nodesJson()) as TNodeAt[];
+      this.shownRoute = [];
+      this.render();
       return;
     }
     this.renderOverlay();

@@ -46,12 +46,15 @@ export function PaintBoard(surface: TSurface, picture: TBoardPicture): void {
   const at = (n: number): TNodeAt => picture.nodes[n - 1]!;
   const onRoute = routeLinks(picture.route);
 
+  const black: [number, number, number, number][] = [];
+  const blue: [number, number, number, number][] = [];
   for (const link of picture.links) {
     const a = at(link.a);
     const b = at(link.b);
-    const blue = onRoute.has(`${Math.min(link.a, link.b)}-${Math.max(link.a, link.b)}`);
-    surface.line(a.x, a.y, b.x, b.y, { colour: blue ? RouteBlue : "#000000", width: 1 });
+    (onRoute.has(`${Math.min(link.a, link.b)}-${Math.max(link.a, link.b)}`) ? blue : black).push([a.x, a.y, b.x, b.y]);
   }
+  surface.lines(black, { colour: "#000000", width: 1 });
+  surface.lines(blue, { colour: RouteBlue, width: 1 });
   // Weights after the lines, each on its white box, as the desktop writes them.
   for (const link of picture.links) {
     const a = at(link.a);

@@ -2,7 +2,12 @@
 
 import { FontText, type TFont, type TStroke, type TSurface } from "./Surface";
 
+// Text widths by font and text: the weights of a full board are measured once.
+const Widths = new Map<string, number>();
+
 export class TCanvasSurface implements TSurface {
+  private font = "";
+
   constructor(private readonly context: CanvasRenderingContext2D) {}
 
   fillRect(x: number, y: number, w: number, h: number, colour: string): void {
@@ -25,6 +30,18 @@ export class TCanvasSurface implements TSurface {
     c.beginPath();
     c.moveTo(x1 + shift, y1 + shift);
     c.lineTo(x2 + shift, y2 + shift);
+    this.stroke(stroke);
+  }
+
+  lines(segments: [number, number, number, number][], stroke: TStroke): void {
+    if (segments.length === 0) return;
+    const c = this.context;
+    const shift = stroke.width % 2 === 1 ? 0.5 : 0;
+    c.beginPath();
+    for (const [x1, y1, x2, y2] of segments) {
+      c.moveTo(x1 + shift, y1 + shift);
+      c.lineTo(x2 + shift, y2 + shift);
+    }
     this.stroke(stroke);
   }
 
@@ -53,7 +70,12 @@ export class TCanvasSurface implements TSurface {
 
   text(x: number, y: number, text: string, font: TFont, colour: string, align: "left" | "center"): void {
     const c = this.context;
-    c.font = FontText(font);
+    // Setting a font parses it: done only when it changes, not for each of 435 weights.
+    const fontText = FontText(font);
+    if (fontText !== this.font) {
+      c.font = fontText;
+      this.font = fontText;
+    }
     c.fillStyle = colour;
     c.textAlign = align;
     c.textBaseline = "top";
@@ -61,7 +83,14 @@ export class TCanvasSurface implements TSurface {
   }
 
   measure(text: string, font: TFont): number {
-    this.context.font = FontText(font);
-    return Math.ceil(this.context.measureText(text).width);
+    const key = `${FontText(font)}|${text}`;
+    let width = Widths.get(key);
+    if (width === undefined) {
+      this.context.font = FontText(font);
+      this.font = FontText(font);
+      width = Math.ceil(this.context.measureText(text).width);
+      Widths.set(key, width);
+    }
+    return width;
   }
 }

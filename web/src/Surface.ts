@@ -10,6 +10,8 @@ export interface TStroke {
 export interface TSurface {
   fillRect(x: number, y: number, w: number, h: number, colour: string): void;
   line(x1: number, y1: number, x2: number, y2: number, stroke: TStroke): void;
+  // Many lines of one stroke at once: [x1, y1, x2, y2] each.
+  lines(segments: [number, number, number, number][], stroke: TStroke): void;
   rectOutline(x: number, y: number, w: number, h: number, stroke: TStroke): void;
   circleOutline(cx: number, cy: number, r: number, stroke: TStroke): void;
   // A shaded ball: light at the top left, rim colour at the edge.

@@ -25,6 +25,10 @@ export class TSvgSurface implements TSurface {
     this.parts.push(`<line x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" ${this.strokeAttributes(stroke)}/>`);
   }
 
+  lines(segments: [number, number, number, number][], stroke: TStroke): void {
+    for (const [x1, y1, x2, y2] of segments) this.line(x1, y1, x2, y2, stroke);
+  }
+
   rectOutline(x: number, y: number, w: number, h: number, stroke: TStroke): void {
     this.parts.push(`<rect x="${x}" y="${y}" width="${w}" height="${h}" ${this.strokeAttributes(stroke)}/>`);
   }
