@@ -53,8 +53,9 @@ export class TBoardPage {
     this.wireTools();
     this.wireBoard();
     this.wireCommands();
-    new ResizeObserver(() => this.render()).observe(this.canvas);
-    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => this.render());
+    // Drawn again, sharp, whenever its size in device pixels changes: another
+    // screen's pixel ratio, a zoom.
+    new ResizeObserver(() => this.render()).observe(this.canvas, { box: "device-pixel-content-box" });
   }
 
   start(): void {
