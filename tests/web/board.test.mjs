@@ -179,8 +179,7 @@ test("the phone's one column by touch: tap to place, drag to link, every control
   await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await page.waitForSelector("#Form2[open]");
   assert.equal(await page.inputValue("#Edit1"), "20");
-  // The phone's keyboard confirms the number.
-  await page.keyboard.press("Enter");
+  await page.tap("#Button1");
   await page.waitForSelector("#Form2[open]", { state: "detached" });
   await page.tap("#SpeedButton5");
   await WaitText(page, "#lblResp", "20");

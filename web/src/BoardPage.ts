@@ -191,6 +191,10 @@ export class TBoardPage {
       if (event.button === 0) void this.release(this.boardPoint(event));
     });
     canvas.addEventListener("pointercancel", () => this.endDrag());
+    // The board takes its touches whole, as pointer events: no gesture of the
+    // browser's starts from them. Left to the browser, a drag across the board
+    // cost the next tap anywhere its click (the weight dialog's "Aceptar").
+    canvas.addEventListener("touchstart", (event) => event.preventDefault(), { passive: false });
     canvas.addEventListener("focus", () => this.renderOverlay());
     canvas.addEventListener("blur", () => this.renderOverlay());
     canvas.addEventListener("keydown", (event) => this.boardKey(event));
