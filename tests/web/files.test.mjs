@@ -117,3 +117,18 @@ test("the board downloads as PNG and as SVG", async () => {
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test("a graph file dropped on the board opens", async () => {
+  const { context, page, errors } = await OpenPage(browser, site.url);
+  const text = readFileSync(join(GraphData, "good/igraph.graphml"), "utf8");
+  const transfer = await page.evaluateHandle((content) => {
+    const data = new DataTransfer();
+    data.items.add(new File([content], "igraph.graphml", { type: "application/xml" }));
+    return data;
+  }, text);
+  await page.dispatchEvent("#Panel2", "dragover", { dataTransfer: transfer });
+  await page.dispatchEvent("#Panel2", "drop", { dataTransfer: transfer });
+  await WaitText(page, "#ImageDescription", "3 nodos, 2 enlaces");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
