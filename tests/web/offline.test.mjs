@@ -2,10 +2,12 @@
 // offline once visited, no request to any other origin and nothing the
 // content security policy had to block, the one-file page opened from disk.
 import assert from "node:assert/strict";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
-import { ClickBoard, DragBoard, LaunchChromium, OpenPage, Ready, ServeSite, WaitText } from "./support/browser.mjs";
+import { ClickBoard, DragBoard, LaunchChromium, LaunchWithProfile, OpenPage, Ready, ServeSite, WaitText } from "./support/browser.mjs";
 import { WebBuild } from "./support/core.mjs";
 
 let site;
@@ -78,4 +80,22 @@ test("the one-file page works opened from disk, with no request at all", async (
   assert.deepEqual(await page.evaluate(() => window.__violations ?? []), []);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test("the page can be installed as an app", async () => {
+  const profile = mkdtempSync(join(tmpdir(), "nodalia-web-profile-"));
+  const context = await LaunchWithProfile(profile);
+  try {
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await Ready(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const cdp = await context.newCDPSession(page);
+    const manifest = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(manifest.errors, []);
+    assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
 });

@@ -38,6 +38,12 @@ export function ServeSite() {
   );
 }
 
+// A browser with a profile on disk, as a user's: what an incognito window
+// cannot do (install the page as an app) it can.
+export function LaunchWithProfile(folder) {
+  return chromium.launchPersistentContext(folder, { executablePath: ChromiumPath, args: ["--no-sandbox", "--disable-gpu"] });
+}
+
 export function LaunchChromium() {
   return chromium.launch({ executablePath: ChromiumPath, args: ["--no-sandbox", "--disable-gpu"] });
 }
