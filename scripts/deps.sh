@@ -66,13 +66,14 @@ nodalia_configure() {
 # browser is downloaded (the tests use Debian's Chromium).
 nodalia_build_web() {
     local out="$NODALIA_ROOT/build-web"
-    export NODE_PATH=/usr/share/nodejs
+    # emscripten's optimiser finds Debian's acorn there.
+    local node_path=/usr/share/nodejs
     if [ ! -f "$out/wasm/build.ninja" ]; then
         local launcher=()
         command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-        emcmake cmake -S "$NODALIA_ROOT/web" -B "$out/wasm" -G Ninja "${launcher[@]}"
+        NODE_PATH=$node_path emcmake cmake -S "$NODALIA_ROOT/web" -B "$out/wasm" -G Ninja "${launcher[@]}"
     fi
-    cmake --build "$out/wasm"
+    NODE_PATH=$node_path cmake --build "$out/wasm"
     (
         cd "$NODALIA_ROOT/web"
         if ! cmp -s package-lock.json node_modules/.lock-copy 2>/dev/null; then
