@@ -94,6 +94,12 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
     );
     // The last step's row is the one shown, with its marks.
     assert.equal(await page.$eval("#StepTable tr[aria-current]", (row) => row.firstChild.textContent), `Paso ${trace.length - 2}`);
+    // Played from the start at full speed, the steps run to the last by themselves.
+    await page.fill("#StepSpeed", "10");
+    await page.click("#StepFirst");
+    await page.click("#StepPlay");
+    await page.waitForSelector("#StepLast:disabled");
+    assert.equal(await page.textContent("#StepPlay"), "Reproducir");
     await page.click("#StepFirst");
     assert.equal(await page.$eval("#StepCode li.current", (li) => li.textContent), "Inicio: fijar el nodo de empiezo, d = 0; los demás, ∞");
     assert.deepEqual(errors, []);

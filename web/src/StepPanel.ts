@@ -17,7 +17,10 @@ const CodeLines = [
 const StartLine = 0;
 const SettleLine = 2;
 const RelaxLine = 4;
-const PlayPause = 1000; // milliseconds a step while playing
+// Milliseconds a step while playing, at speed 1 to 10, as on the desktop.
+function PlayInterval(speed: number): number {
+  return 2200 - 200 * speed;
+}
 
 function button(id: string, text: string, hint: string, key: string): HTMLButtonElement {
   const b = document.createElement("button");
@@ -40,6 +43,7 @@ export class TStepPanel {
   private readonly last = button("StepLast", "Final", "Último paso (tecla Fin)", "End");
   private readonly play = button("StepPlay", "Reproducir", "Reproducir o pausar (espacio)", "Space");
   private readonly copy = button("StepCopy", "Copiar tabla", "Copia la tabla para pegarla en una hoja de cálculo", "");
+  private readonly speed = document.createElement("input");
   private steps: TStepView[] = [];
   private route: number[] = [];
   private current = 0;
@@ -63,7 +67,15 @@ export class TStepPanel {
     this.hint.textContent = "Elija un nodo de empiezo y uno de fin para seguir la búsqueda paso a paso.";
     const controls = document.createElement("div");
     controls.className = "buttons";
-    controls.append(this.first, this.previous, this.next, this.last, this.play, this.copy);
+    this.speed.type = "range";
+    this.speed.id = "StepSpeed";
+    this.speed.min = "1";
+    this.speed.max = "10";
+    this.speed.value = "5";
+    const speedLabel = document.createElement("label");
+    speedLabel.htmlFor = this.speed.id;
+    speedLabel.textContent = "Velocidad";
+    controls.append(this.first, this.previous, this.next, this.last, this.play, speedLabel, this.speed, this.copy);
     const scroller = document.createElement("div");
     scroller.className = "table-scroll";
     scroller.append(this.table);
@@ -76,6 +88,11 @@ export class TStepPanel {
     this.last.addEventListener("click", () => this.go(this.steps.length - 1));
     this.play.addEventListener("click", () => this.togglePlay());
     this.copy.addEventListener("click", () => void navigator.clipboard?.writeText(this.tableText()));
+    this.speed.addEventListener("input", () => {
+      if (this.timer === 0) return;
+      this.stop();
+      this.togglePlay();
+    });
     this.window.addEventListener("keydown", (event) => this.key(event));
     page.watchers.push({ boardChanged: () => this.visible() && this.load() });
   }
@@ -145,7 +162,7 @@ export class TStepPanel {
     this.timer = window.setInterval(() => {
       this.go(this.current + 1);
       if (this.current === this.steps.length - 1) this.stop();
-    }, PlayPause);
+    }, PlayInterval(Number(this.speed.value)));
   }
 
   private stop(): void {
@@ -156,7 +173,7 @@ export class TStepPanel {
 
   private key(event: KeyboardEvent): void {
     const target = event.target as HTMLElement;
-    if (target.tagName === "BUTTON" && (event.key === " " || event.key === "Enter")) return;
+    if (target.tagName === "INPUT" || (target.tagName === "BUTTON" && (event.key === " " || event.key === "Enter"))) return;
     const actions: Record<string, () => void> = {
       Home: () => this.go(0),
       ArrowLeft: () => this.go(this.current - 1),
