@@ -1,11 +1,11 @@
 // The weight dialog and the message box, as the desktop's: modal, Spanish, "Nodalia".
 
-function element<T extends HTMLElement>(id: string): T {
+// The page's element of that id; the page is built with all of them.
+export function element<T extends HTMLElement>(id: string): T {
   const found = document.getElementById(id);
   if (!found) throw new Error(`missing #${id}`);
   return found as T;
 }
-export { element };
 
 // Shows text in the message box; resolves once it is closed.
 export function ShowMessage(text: string): Promise<void> {
