@@ -47,6 +47,8 @@ export class TExercises {
       this.seedEdit.value = this.seedEdit.value.replace(/[^0-9]/g, "");
       this.update();
     });
+    // Selected whole when reached, ready to copy onto the course page.
+    this.linkEdit.addEventListener("focus", () => this.linkEdit.select());
     this.dialog.addEventListener("close", () => {
       if (this.dialog.returnValue === "create") void this.create(this.current(), false);
     });
