@@ -43,6 +43,7 @@ test("draw and route by mouse: nodes, links by drag with their weights, the rout
   await page.keyboard.type("25");
   await page.keyboard.press("Enter");
   await page.waitForSelector("#Form2[open]", { state: "detached" });
+  await WaitText(page, "#ImageDescription", "3 nodos, 1 enlace");
 
   // Escape makes no link.
   await DragBoard(page, [160, 40], [160, 160]);
@@ -61,6 +62,7 @@ test("draw and route by mouse: nodes, links by drag with their weights, the rout
   assert.equal(await page.inputValue("#Edit1"), "7");
   await page.keyboard.press("Enter");
   await page.waitForSelector("#Form2[open]", { state: "detached" });
+  await WaitText(page, "#ImageDescription", "3 nodos, 2 enlaces");
 
   await page.click("#SpeedButton5");
   await WaitText(page, "#lblResp", "32");
@@ -124,6 +126,7 @@ test("the same by keyboard alone: tools by letter, the board cursor, Enter to pr
   await page.keyboard.type("9");
   await page.keyboard.press("Enter");
   await page.waitForSelector("#Form2[open]", { state: "detached" });
+  await WaitText(page, "#ImageDescription", "2 nodos, 1 enlace");
   assert.equal(await page.evaluate(() => document.activeElement?.id), "Image");
 
   await page.keyboard.press("Alt+b");
@@ -181,6 +184,7 @@ test("the phone's one column by touch: tap to place, drag to link, every control
   assert.equal(await page.inputValue("#Edit1"), "20");
   await page.tap("#Button1");
   await page.waitForSelector("#Form2[open]", { state: "detached" });
+  await WaitText(page, "#ImageDescription", "2 nodos, 1 enlace");
   await page.tap("#SpeedButton5");
   await WaitText(page, "#lblResp", "20");
   assert.equal(await page.inputValue("#Memo1"), "NODO 1\n   Peso = 20\nNODO 2");

@@ -19,7 +19,9 @@ export function ShowMessage(text: string): Promise<void> {
 
 // Asks for a link's weight, proposed first and selected so that typing
 // replaces it: digits only, at most four, 0 to maxWeight. Enter or "Aceptar"
-// with an empty field does nothing; Escape makes no link (null).
+// with an empty field does nothing; Escape makes no link (null). The answer is
+// given as the dialog is accepted or cancelled, within that key press or click,
+// not later with the dialog's close event.
 export function AskWeight(proposed: number, maxWeight: number): Promise<number | null> {
   const dialog = element<HTMLDialogElement>("Form2");
   const edit = element<HTMLInputElement>("Edit1");
@@ -31,26 +33,28 @@ export function AskWeight(proposed: number, maxWeight: number): Promise<number |
       const digits = edit.value.replace(/[^0-9]/g, "").slice(0, 4);
       if (digits !== edit.value) edit.value = digits;
     };
-    const onSubmit = (event: SubmitEvent): void => {
-      if (edit.value === "" || Number(edit.value) > maxWeight) event.preventDefault();
-    };
     const onKey = (event: KeyboardEvent): void => {
       if (event.key.length === 1 && !/[0-9]/.test(event.key) && !event.ctrlKey && !event.metaKey) event.preventDefault();
     };
+    const finish = (weight: number | null): void => {
+      edit.removeEventListener("input", onInput);
+      edit.removeEventListener("keydown", onKey);
+      form.removeEventListener("submit", onSubmit);
+      dialog.removeEventListener("cancel", onCancel);
+      dialog.removeEventListener("close", onClose);
+      resolve(weight);
+    };
+    const onSubmit = (event: SubmitEvent): void => {
+      if (edit.value === "" || Number(edit.value) > maxWeight) event.preventDefault();
+      else finish(Number(edit.value));
+    };
+    const onCancel = (): void => finish(null);
+    const onClose = (): void => finish(null);
     edit.addEventListener("input", onInput);
     edit.addEventListener("keydown", onKey);
     form.addEventListener("submit", onSubmit);
-    dialog.returnValue = "";
-    dialog.addEventListener(
-      "close",
-      () => {
-        edit.removeEventListener("input", onInput);
-        edit.removeEventListener("keydown", onKey);
-        form.removeEventListener("submit", onSubmit);
-        resolve(dialog.returnValue === "ok" && edit.value !== "" ? Number(edit.value) : null);
-      },
-      { once: true },
-    );
+    dialog.addEventListener("cancel", onCancel);
+    dialog.addEventListener("close", onClose);
     dialog.showModal();
     edit.focus();
     edit.select();
