@@ -29,6 +29,14 @@ NODALIA_TEST_PACKAGES=(
     texlive-latex-base texlive-pictures poppler-utils librsvg2-bin
 )
 
+# The web edition: the core compiled to WebAssembly by Debian's emscripten, whose
+# optimiser needs acorn from Debian's Node modules; the page's tools come from
+# npm, with Node's own npm, pinned by web/package-lock.json; its tests drive
+# Debian's Chromium.
+NODALIA_WEB_PACKAGES=(
+    emscripten node-acorn nodejs chromium python3
+)
+
 nodalia_install_packages() {
     local missing=()
     local pkg
@@ -51,4 +59,28 @@ nodalia_configure() {
     local build_dir=$1
     shift
     cmake -S "$NODALIA_ROOT" -B "$build_dir" -G Ninja "$@"
+}
+
+# Builds the web module, then the page and the site into build-web/. The page's
+# tools are installed from the lock file, again only when it changed; no
+# browser is downloaded (the tests use Debian's Chromium).
+nodalia_build_web() {
+    local out="$NODALIA_ROOT/build-web"
+    # emscripten's optimiser finds Debian's acorn there.
+    local node_path=/usr/share/nodejs
+    if [ ! -f "$out/wasm/build.ninja" ]; then
+        local launcher=()
+        command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        NODE_PATH=$node_path emcmake cmake -S "$NODALIA_ROOT/web" -B "$out/wasm" -G Ninja "${launcher[@]}"
+    fi
+    NODE_PATH=$node_path cmake --build "$out/wasm"
+    (
+        cd "$NODALIA_ROOT/web"
+        if ! cmp -s package-lock.json node_modules/.lock-copy 2>/dev/null; then
+            PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+            cp package-lock.json node_modules/.lock-copy
+        fi
+        npx --no-install tsc -p tsconfig.json --noEmit
+        node tools/build-site.mjs "$out/wasm" "$out"
+    )
 }

@@ -7,10 +7,15 @@ set -euo pipefail
 NODALIA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$NODALIA_ROOT/scripts/deps.sh"
 
-nodalia_install_packages "${NODALIA_RUN_PACKAGES[@]}" "${NODALIA_TEST_PACKAGES[@]}"
+nodalia_install_packages "${NODALIA_RUN_PACKAGES[@]}" "${NODALIA_TEST_PACKAGES[@]}" "${NODALIA_WEB_PACKAGES[@]}"
 nodalia_configure "$NODALIA_ROOT/build" -DNODALIA_WERROR=ON -DNODALIA_BUILD_TESTS=ON -DNODALIA_BUILD_BENCH=ON
 cmake --build "$NODALIA_ROOT/build"
 ctest --test-dir "$NODALIA_ROOT/build" --output-on-failure -j "$(nproc)"
+
+# The web edition: built as ./scripts/web.sh builds it, its module compared with
+# the program just built, its page driven in Debian's Chromium.
+nodalia_build_web
+NODALIA_PROGRAM="$NODALIA_ROOT/build/nodalia" node --test "$NODALIA_ROOT"/tests/web/*.test.mjs
 
 # Unoptimised, so that assertions hold too and GCC's flow warnings, which the
 # sanitizers' instrumentation misleads, stay with the plain build.

@@ -1,0 +1,228 @@
+// The board page through real input: drawing and routing by mouse, the same by
+// keyboard alone, and the phone's one-column layout by touch.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { BoardAt, BoardPixel, ClickBoard, DragBoard, LaunchChromium, OpenPage, ServeSite, WaitText } from "./support/browser.mjs";
+
+let site;
+let browser;
+before(async () => {
+  site = await ServeSite();
+  browser = await LaunchChromium();
+});
+after(async () => {
+  await browser?.close();
+  site?.close();
+});
+
+const description = (page) => page.locator("#ImageDescription").textContent();
+
+test("draw and route by mouse: nodes, links by drag with their weights, the route, undo, redo, the 31st node", async () => {
+  const { context, page, errors } = await OpenPage(browser, site.url);
+  await page.click("#SpeedButton1");
+  for (const [x, y] of [[40, 40], [160, 40], [160, 160]]) await ClickBoard(page, x, y);
+  await WaitText(page, "#lblFin", "3");
+  assert.equal(await page.textContent("#lblEmpiezo"), "1");
+
+  await page.click("#SpeedButton2");
+  // The rubber band follows the pointer while the button is held.
+  const from = await BoardAt(page, 40, 40);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  const middle = await BoardAt(page, 100, 100);
+  await page.mouse.move(middle.x, middle.y, { steps: 4 });
+  const band = [];
+  for (let d = -4; d <= 4; ++d) band.push(await BoardPixel(page, 70 + d, 70 + d));
+  assert.ok(band.some(([r, g, b]) => r + g + b < 200), `no band: ${JSON.stringify(band)}`);
+  const to = await BoardAt(page, 160, 40);
+  await page.mouse.move(to.x, to.y, { steps: 4 });
+  await page.mouse.up();
+  // Proposed from the distance: 120 pixels, 13 units; typing replaces it.
+  await page.waitForSelector("#Form2[open]");
+  assert.equal(await page.inputValue("#Edit1"), "13");
+  await page.keyboard.type("25");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#Form2[open]", { state: "detached" });
+  await WaitText(page, "#ImageDescription", "3 nodos, 1 enlace");
+
+  // Escape makes no link.
+  await DragBoard(page, [160, 40], [160, 160]);
+  await page.waitForSelector("#Form2[open]");
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("#Form2[open]", { state: "detached" });
+  assert.equal(await description(page), "3 nodos, 1 enlace");
+
+  // Digits only: letters and signs typed are dropped; an empty field accepts nothing.
+  await DragBoard(page, [160, 40], [160, 160]);
+  await page.waitForSelector("#Form2[open]");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Enter");
+  assert.ok(await page.locator("#Form2[open]").count());
+  await page.keyboard.type("-a7x");
+  assert.equal(await page.inputValue("#Edit1"), "7");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#Form2[open]", { state: "detached" });
+  await WaitText(page, "#ImageDescription", "3 nodos, 2 enlaces");
+
+  await page.click("#SpeedButton5");
+  await WaitText(page, "#lblResp", "32");
+  assert.equal(await page.inputValue("#Memo1"), "NODO 1\n   Peso = 25\nNODO 2\n   Peso = 7\nNODO 3");
+  assert.equal(await description(page), "3 nodos, 2 enlaces; ruta 1–2–3, distancia 32");
+  const [r, g, b] = await BoardPixel(page, 70, 40);
+  assert.ok(b > 150 && r < 80 && g < 80, `route line not blue: ${r},${g},${b}`);
+
+  await page.keyboard.press("Control+z");
+  await page.waitForFunction(() => document.getElementById("ImageDescription").textContent === "3 nodos, 1 enlace");
+  await page.keyboard.press("Control+y");
+  await page.waitForFunction(() => document.getElementById("ImageDescription").textContent === "3 nodos, 2 enlaces");
+
+  // The select tool moves a node, its links following, as one step undone at once.
+  const white = ([r, g, b]) => r > 250 && g > 250 && b > 250;
+  await page.click("#SpeedButton7");
+  await DragBoard(page, [160, 160], [100, 220]);
+  assert.ok(white(await BoardPixel(page, 160, 165)) && !white(await BoardPixel(page, 106, 225)));
+  await page.keyboard.press("Control+z");
+  await page.waitForFunction(() => document.getElementById("actRedo").disabled === false);
+  assert.ok(!white(await BoardPixel(page, 166, 160)), "back where it was");
+  assert.ok(white(await BoardPixel(page, 106, 225)), "gone from where it went");
+
+  await page.click("#SpeedButton6");
+  await page.waitForFunction(() => document.getElementById("ImageDescription").textContent === "0 nodos, 0 enlaces");
+  assert.equal(await page.textContent("#lblResp"), "0");
+
+  await page.click("#SpeedButton1");
+  for (let i = 0; i < 30; ++i) await ClickBoard(page, 15 + (i % 6) * 50, 15 + Math.floor(i / 6) * 50);
+  await ClickBoard(page, 300, 300);
+  await page.waitForSelector("#MessageBox[open]");
+  assert.equal(await page.textContent("#MessageText"), "El tablero ya tiene 30 nodos, el máximo. No se puede añadir otro.");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#MessageBox[open]", { state: "detached" });
+  assert.equal(await description(page), "30 nodos, 0 enlaces");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("the same by keyboard alone: tools by letter, the board cursor, Enter to press and release", async () => {
+  const { context, page, errors } = await OpenPage(browser, site.url);
+  for (let i = 0; i < 40 && (await page.evaluate(() => document.activeElement?.id)) !== "Image"; ++i) await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement?.id), "Image");
+  const steps = async (key, count) => {
+    for (let i = 0; i < count; ++i) await page.keyboard.press(key);
+  };
+  // The cursor starts in the middle, (160, 160); Shift moves it 10 pixels.
+  await page.keyboard.press("n");
+  await steps("Shift+ArrowLeft", 12);
+  await page.keyboard.press("Enter");
+  await steps("Shift+ArrowRight", 12);
+  await page.keyboard.press("Enter");
+  await WaitText(page, "#lblFin", "2");
+
+  await page.keyboard.press("e");
+  await steps("Shift+ArrowLeft", 12);
+  await page.keyboard.press("Enter");
+  await steps("Shift+ArrowRight", 12);
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#Form2[open]");
+  await page.keyboard.type("9");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#Form2[open]", { state: "detached" });
+  await WaitText(page, "#ImageDescription", "2 nodos, 1 enlace");
+  assert.equal(await page.evaluate(() => document.activeElement?.id), "Image");
+
+  await page.keyboard.press("Alt+b");
+  await WaitText(page, "#lblResp", "9");
+  assert.equal(await page.inputValue("#Memo1"), "NODO 1\n   Peso = 9\nNODO 2");
+
+  // The end picked on node 1: start and end are the same node.
+  await page.keyboard.press("f");
+  await steps("Shift+ArrowLeft", 12);
+  await page.keyboard.press("Enter");
+  await WaitText(page, "#lblFin", "1");
+  await page.keyboard.press("Alt+b");
+  await WaitText(page, "#Memo1", "Nodos no conectados");
+  assert.equal(await page.textContent("#lblResp"), "0");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("the phone's one column by touch: tap to place, drag to link, every control within reach, a sharp board", async () => {
+  const { context, page, errors } = await OpenPage(browser, site.url, {
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    hasTouch: true,
+    isMobile: true,
+  });
+  assert.equal(await page.evaluate(() => document.getElementById("Image").width), 960);
+  const overflow = await page.evaluate(() => {
+    const outside = [];
+    for (const e of document.querySelectorAll("#Form1 button, #Form1 input, #Form1 textarea, #Image")) {
+      const r = e.getBoundingClientRect();
+      if (!e.hidden && e.type !== "file" && (r.left < 0 || r.right > innerWidth)) outside.push(e.id);
+    }
+    return { outside, scroll: document.scrollingElement.scrollWidth };
+  });
+  assert.deepEqual(overflow, { outside: [], scroll: 390 });
+  const board = await page.locator("#Panel2").boundingBox();
+  const side = await page.locator("#Side").boundingBox();
+  assert.ok(side.y >= board.y + board.height, "the side panel is below the board");
+
+  await page.tap("#SpeedButton1");
+  for (const [x, y] of [[60, 100], [240, 100]]) {
+    const p = await BoardAt(page, x, y);
+    await page.touchscreen.tap(p.x, p.y);
+  }
+  await WaitText(page, "#lblFin", "2");
+  await page.tap("#SpeedButton2");
+  const touch = await context.newCDPSession(page);
+  const a = await BoardAt(page, 60, 100);
+  const b = await BoardAt(page, 240, 100);
+  await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: a.x, y: a.y }] });
+  for (let i = 1; i <= 5; ++i)
+    await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x: a.x + ((b.x - a.x) * i) / 5, y: a.y }] });
+  await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForSelector("#Form2[open]");
+  assert.equal(await page.inputValue("#Edit1"), "20");
+  await page.tap("#Button1");
+  await page.waitForSelector("#Form2[open]", { state: "detached" });
+  await WaitText(page, "#ImageDescription", "2 nodos, 1 enlace");
+  await page.tap("#SpeedButton5");
+  await WaitText(page, "#lblResp", "20");
+  assert.equal(await page.inputValue("#Memo1"), "NODO 1\n   Peso = 20\nNODO 2");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("controls carry the desktop's accessible names", async () => {
+  const { context, page } = await OpenPage(browser, site.url);
+  const names = [
+    ["button", ["Buscar ruta", "Nuevo grafo", "Nodo de empiezo", "Nodo de fin", "Deshacer", "Rehacer", "Abrir grafo…",
+      "Guardar grafo", "Paso a paso", "Práctica", "Nuevo ejercicio…"]],
+    ["radio", ["Seleccionar", "Insertar NODO", "Conectar dos NODOS"]],
+    ["checkbox", ["Editar peso de enlace"]],
+    ["textbox", ["Recorrido"]],
+    ["status", ["Distancia: 0"]],
+    ["img", ["Tablero"]],
+  ];
+  for (const [role, list] of names)
+    for (const name of list) assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} «${name}»`);
+  await context.close();
+});
+
+test("leaving with changes not saved asks first; with none, it does not", async () => {
+  const { context, page } = await OpenPage(browser, site.url);
+  const asked = [];
+  page.on("dialog", async (dialog) => {
+    asked.push(dialog.type());
+    await dialog.dismiss();
+  });
+  await page.reload();
+  await page.click("#SpeedButton1");
+  await ClickBoard(page, 100, 100);
+  await WaitText(page, "#lblFin", "1");
+  // Leaving is refused by the dismissed question, so the page stays with its node.
+  await page.evaluate(() => location.reload()).catch(() => undefined);
+  await page.waitForFunction(() => document.readyState === "complete");
+  assert.deepEqual(asked, ["beforeunload"]);
+  assert.equal(await page.textContent("#lblFin"), "1");
+  await context.close();
+});

@@ -1,0 +1,44 @@
+// The web module for tests without a page: loaded from the built site, its
+// WebAssembly handed over as bytes (the loader would otherwise fetch it).
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const Root = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
+export const WebBuild = process.env.NODALIA_WEB_BUILD ?? join(Root, "build-web");
+export const Site = join(WebBuild, "site");
+export const GraphData = join(Root, "tests/data/graphml");
+// The desktop program, for the tests that compare the two editions.
+export const DesktopProgram = process.env.NODALIA_PROGRAM ?? join(Root, "build/nodalia");
+
+export async function LoadCore() {
+  const require = createRequire(import.meta.url);
+  const factory = require(join(Site, "nodalia-core.js"));
+  return factory({ wasmBinary: readFileSync(join(Site, "nodalia-core.wasm")) });
+}
+
+// A small generator with a fixed rule, so that a failing board can be made again from its seed.
+export function SeededNumbers(seed) {
+  let state = BigInt(seed);
+  return (below) => {
+    state = (state + 0x9e3779b97f4a7c15n) & 0xffffffffffffffffn;
+    let z = state;
+    z = ((z ^ (z >> 30n)) * 0xbf58476d1ce4e5b9n) & 0xffffffffffffffffn;
+    z = ((z ^ (z >> 27n)) * 0x94d049bb133111ebn) & 0xffffffffffffffffn;
+    z ^= z >> 31n;
+    return Number(z % BigInt(below));
+  };
+}
+
+// A board as the story it makes, in the notation of tests/data/graphml/expected.tsv.
+export function StoryText(story) {
+  const kinds = [
+    (s) => `P(${s.x},${s.y})`,
+    (s) => `L(${s.a},${s.b},${s.w})`,
+    (s) => `S(${s.a})`,
+    (s) => `E(${s.a})`,
+    () => "F",
+  ];
+  return story.map((s) => kinds[s.kind](s)).join(" ");
+}

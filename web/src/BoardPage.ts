@@ -1,0 +1,399 @@
+// The main window as a page: the board, its tools and gestures, the start and
+// end panels, the route command, new graph, undo and redo. Everything it
+// knows of the graph it asks the core.
+
+import type { TBoard, TCore, TLinkAt, TNodeAt, TStepView } from "./Core";
+import { AskWeight, ShowMessage, element } from "./Dialogs";
+import { THistory } from "./History";
+import { BoardSize, PaintBoard, PaintOverlay, type TBoardPicture } from "./BoardPainter";
+import { TCanvasSurface } from "./CanvasSurface";
+
+export type TTool = "select" | "insert" | "connect" | "pickStart" | "pickEnd";
+
+// Arrow-key steps of the keyboard cursor, in board pixels.
+const CursorStep = 1;
+const CursorLongStep = 10;
+
+interface TDrag {
+  anchor: { x: number; y: number };
+  current: { x: number; y: number };
+  source: number; // connect: the node pressed on; select: the node being moved
+  before: string; // select: the story before the move, for undo and Escape
+}
+
+// What other parts of the page show over the board or follow.
+export interface TBoardWatcher {
+  boardChanged(): void;
+  // A press on the board that the practice takes as an answer; true when taken.
+  boardPressed?(node: number): boolean;
+}
+
+export class TBoardPage {
+  readonly history: THistory;
+  private tool: TTool = "select";
+  private drag: TDrag | null = null;
+  private shownRoute: number[] = [];
+  private cursor = { x: BoardSize / 2, y: BoardSize / 2 };
+  // The board cursor shows once the keys are used on the board, not after a click or tap.
+  private keysUsed = false;
+  private asking = false;
+  marks: { step: TStepView; route: number[] } | null = null;
+  // The board's nodes and links as last changed, so that drawing asks the core nothing.
+  nodes: TNodeAt[] = [];
+  links: TLinkAt[] = [];
+  readonly watchers: TBoardWatcher[] = [];
+  private readonly canvas = element<HTMLCanvasElement>("Image");
+  // The picture without band and cursor, painted again only when it changes,
+  // so that a pointer move costs one copy and a line.
+  private readonly picturePlane = document.createElement("canvas");
+  private pictureStale = true;
+
+  constructor(readonly core: TCore, readonly board: TBoard) {
+    this.history = new THistory(board, () => this.changed());
+    this.wireTools();
+    this.wireBoard();
+    this.wireCommands();
+    // Drawn again, sharp, whenever its size in device pixels changes: another
+    // screen's pixel ratio, a zoom.
+    new ResizeObserver(() => this.render()).observe(this.canvas, { box: "device-pixel-content-box" });
+  }
+
+  start(): void {
+    this.history.restore();
+    this.changed();
+  }
+
+  // After any change of the board: the shown route goes (it belonged to the
+  // board before), the panels and the picture follow.
+  private changed(): void {
+    this.nodes = JSON.parse(this.board.nodesJson()) as TNodeAt[];
+    this.links = JSON.parse(this.board.linksJson()) as TLinkAt[];
+    this.shownRoute = [];
+    this.showPanels();
+    for (const watcher of this.watchers) watcher.boardChanged();
+    this.render();
+  }
+
+  private showPanels(): void {
+    const b = this.board;
+    showValue("lblEmpiezo", "Nodo de empiezo", b.startNode());
+    showValue("lblFin", "Nodo de fin", b.endNode());
+    element<HTMLButtonElement>("actUndo").disabled = !this.history.canUndo();
+    element<HTMLButtonElement>("actRedo").disabled = !this.history.canRedo();
+    this.describe();
+  }
+
+  private describe(): void {
+    const n = this.board.nodeCount();
+    const links = this.links.length;
+    let description = `${n} ${n === 1 ? "nodo" : "nodos"}, ${links} ${links === 1 ? "enlace" : "enlaces"}`;
+    if (this.shownRoute.length > 0)
+      description += `; ruta ${this.shownRoute.join("–")}, distancia ${element("lblResp").textContent}`;
+    element("ImageDescription").textContent = description;
+  }
+
+  // The whole board again: after any change of the board, its route or marks.
+  render(): void {
+    this.pictureStale = true;
+    this.renderOverlay();
+  }
+
+  // The band and cursor over the picture, repainting the picture only when stale.
+  private renderOverlay(): void {
+    const ratio = window.devicePixelRatio || 1;
+    const size = Math.round(BoardSize * ratio);
+    for (const canvas of [this.canvas, this.picturePlane]) {
+      if (canvas.width !== size) {
+        canvas.width = size;
+        canvas.height = size;
+        this.pictureStale = true;
+      }
+    }
+    const plane = this.picturePlane.getContext("2d");
+    const context = this.canvas.getContext("2d");
+    if (!plane || !context) return;
+    if (this.pictureStale) {
+      plane.setTransform(size / BoardSize, 0, 0, size / BoardSize, 0, 0);
+      PaintBoard(new TCanvasSurface(plane), this.picture());
+      this.pictureStale = false;
+    }
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.drawImage(this.picturePlane, 0, 0);
+    context.setTransform(size / BoardSize, 0, 0, size / BoardSize, 0, 0);
+    const drag = this.drag;
+    PaintOverlay(new TCanvasSurface(context), {
+      band:
+        drag && this.tool === "connect"
+          ? { x1: drag.anchor.x, y1: drag.anchor.y, x2: drag.current.x, y2: drag.current.y }
+          : undefined,
+      cursor: this.keysUsed && document.activeElement === this.canvas ? this.cursor : undefined,
+    });
+  }
+
+  picture(): TBoardPicture {
+    return {
+      nodes: this.nodes,
+      links: this.links,
+      route: this.shownRoute,
+      step: this.marks?.step,
+      markedRoute: this.marks?.route,
+    };
+  }
+
+  // Tools
+
+  setTool(tool: TTool): void {
+    this.endDrag();
+    if (tool === "pickEnd" && this.board.endFollowsLast()) this.history.perform(() => this.board.fixEnd());
+    this.tool = tool;
+    const down = tool === "pickStart" || tool === "pickEnd" ? "select" : tool;
+    for (const [id, t] of [
+      ["SpeedButton7", "select"],
+      ["SpeedButton1", "insert"],
+      ["SpeedButton2", "connect"],
+    ] as const)
+      element(id).setAttribute("aria-checked", String(down === t));
+    element("SpeedButton3").setAttribute("aria-pressed", String(tool === "pickStart"));
+    element("SpeedButton4").setAttribute("aria-pressed", String(tool === "pickEnd"));
+    this.canvas.dataset["tool"] = tool;
+  }
+
+  private wireTools(): void {
+    element("SpeedButton7").addEventListener("click", () => this.setTool("select"));
+    element("SpeedButton1").addEventListener("click", () => this.setTool("insert"));
+    element("SpeedButton2").addEventListener("click", () => this.setTool("connect"));
+    element("SpeedButton3").addEventListener("click", () => this.setTool("pickStart"));
+    element("SpeedButton4").addEventListener("click", () => this.setTool("pickEnd"));
+  }
+
+  // Gestures, in board pixels
+
+  private boardPoint(event: PointerEvent): { x: number; y: number } {
+    const rect = this.canvas.getBoundingClientRect();
+    return {
+      x: Math.floor(((event.clientX - rect.left) * BoardSize) / rect.width),
+      y: Math.floor(((event.clientY - rect.top) * BoardSize) / rect.height),
+    };
+  }
+
+  private wireBoard(): void {
+    const canvas = this.canvas;
+    canvas.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0 || this.asking) return;
+      this.keysUsed = false;
+      canvas.setPointerCapture(event.pointerId);
+      this.press(this.boardPoint(event));
+    });
+    canvas.addEventListener("pointermove", (event) => {
+      if (this.drag) this.move(this.boardPoint(event));
+    });
+    canvas.addEventListener("pointerup", (event) => {
+      if (event.button === 0) void this.release(this.boardPoint(event));
+    });
+    canvas.addEventListener("pointercancel", () => this.endDrag());
+    // The board takes its touches whole, as pointer events: no gesture of the
+    // browser's starts from them. Left to the browser, a drag across the board
+    // cost the next tap anywhere its click (the weight dialog's "Aceptar").
+    canvas.addEventListener("touchstart", (event) => event.preventDefault(), { passive: false });
+    canvas.addEventListener("focus", () => this.renderOverlay());
+    canvas.addEventListener("blur", () => this.renderOverlay());
+    canvas.addEventListener("keydown", (event) => this.boardKey(event));
+  }
+
+  private boardKey(event: KeyboardEvent): void {
+    this.keysUsed = true;
+    const step = event.shiftKey ? CursorLongStep : CursorStep;
+    const to = { ...this.cursor };
+    switch (event.key) {
+      case "ArrowLeft":
+        to.x -= step;
+        break;
+      case "ArrowRight":
+        to.x += step;
+        break;
+      case "ArrowUp":
+        to.y -= step;
+        break;
+      case "ArrowDown":
+        to.y += step;
+        break;
+      case " ":
+      case "Enter":
+        event.preventDefault();
+        if (!event.repeat) void this.activate();
+        return;
+      default:
+        return;
+    }
+    event.preventDefault();
+    this.cursor = { x: clamp(to.x), y: clamp(to.y) };
+    if (this.drag) this.move(this.cursor);
+    else this.renderOverlay();
+  }
+
+  // Space or Enter on the board: a press and release at the cursor; a drag
+  // (a link, a node moved) is pressed by one and released by the next.
+  private async activate(): Promise<void> {
+    const p = this.cursor;
+    if (this.drag) {
+      await this.release(p);
+      return;
+    }
+    const drags = this.tool === "connect" || (this.tool === "select" && this.board.hitNode(p.x, p.y) !== 0);
+    this.press(p);
+    if (!drags) await this.release(p);
+  }
+
+  private press(p: { x: number; y: number }): void {
+    this.cursor = p;
+    const hit = this.board.hitNode(p.x, p.y);
+    for (const watcher of this.watchers) if (watcher.boardPressed?.(hit)) return;
+    this.drag = { anchor: p, current: p, source: 0, before: "" };
+    if (this.tool === "connect" || this.tool === "select") this.drag.source = hit;
+    if (this.tool === "select" && hit !== 0) this.drag.before = this.board.storyJson();
+    if (this.tool === "pickStart" || this.tool === "pickEnd") {
+      const pickStart = this.tool === "pickStart";
+      if (hit !== 0) this.history.perform(() => (pickStart ? this.board.pickStart(hit) : this.board.pickEnd(hit)));
+      this.drag = null;
+      this.setTool("select");
+    }
+    this.renderOverlay();
+  }
+
+  private move(p: { x: number; y: number }): void {
+    const drag = this.drag;
+    if (!drag) return;
+    drag.current = p;
+    // A node follows the pointer while it stays on the board.
+    // Only the picture follows: panels and side windows catch up on release.
+    if (this.tool === "select" && drag.source !== 0 && onBoard(p)) {
+      this.board.moveNode(drag.source, p.x, p.y);
+      this.nodes = JSON.parse(this.board.nodesJson()) as TNodeAt[];
+      this.shownRoute = [];
+      this.render();
+      return;
+    }
+    this.renderOverlay();
+  }
+
+  private async release(p: { x: number; y: number }): Promise<void> {
+    const drag = this.drag;
+    if (!drag) return;
+    this.drag = null;
+    this.cursor = p;
+    if (this.tool === "connect") {
+      const target = this.board.hitNode(p.x, p.y);
+      // A drag that starts and ends on the same node makes nothing.
+      if (drag.source !== 0 && target !== 0 && target !== drag.source) await this.link(drag.source, target);
+    } else if (this.tool === "select" && drag.source !== 0) {
+      if (onBoard(p)) this.board.moveNode(drag.source, p.x, p.y);
+      this.history.record(drag.before);
+      this.changed();
+    } else if (this.tool === "insert" && onBoard(p)) {
+      await this.placeNode(p);
+    }
+    this.renderOverlay();
+  }
+
+  private async placeNode(p: { x: number; y: number }): Promise<void> {
+    let added = 0;
+    this.history.perform(() => (added = this.board.addNode(p.x, p.y)));
+    if (added === 0)
+      await ShowMessage(`El tablero ya tiene ${this.core.maxNodes} nodos, el máximo. No se puede añadir otro.`);
+  }
+
+  private async link(s: number, t: number): Promise<void> {
+    const proposed = this.board.proposeWeight(s, t);
+    let weight: number | null = proposed;
+    if (element<HTMLInputElement>("CheckPeso").checked) {
+      this.asking = true;
+      this.renderOverlay();
+      try {
+        weight = await AskWeight(proposed, this.core.maxWeight);
+      } finally {
+        this.asking = false;
+      }
+      this.canvas.focus();
+    }
+    if (weight !== null) {
+      const w = weight;
+      this.history.perform(() => this.board.setLink(s, t, w));
+    }
+  }
+
+  // Any command ends a drag first, so no rubber band is left behind.
+  // A node being moved goes back where it was.
+  endDrag(): void {
+    const drag = this.drag;
+    if (!drag) return;
+    this.drag = null;
+    if (drag.before !== "") this.history.revert(drag.before);
+    this.renderOverlay();
+  }
+
+  // Commands
+
+  private wireCommands(): void {
+    element("SpeedButton5").addEventListener("click", () => this.findRoute());
+    element("SpeedButton6").addEventListener("click", () => this.newGraph());
+    element("actUndo").addEventListener("click", () => this.undo());
+    element("actRedo").addEventListener("click", () => this.redo());
+  }
+
+  findRoute(): void {
+    this.endDrag();
+    const answer = this.board.route();
+    const memo = element<HTMLTextAreaElement>("Memo1");
+    if (answer.found) {
+      memo.value = answer.listing.replace(/\r\n/g, "\n");
+      showValue("lblResp", "Distancia", answer.cost);
+      this.shownRoute = answer.nodes;
+    } else {
+      memo.value = "Nodos no conectados";
+      showValue("lblResp", "Distancia", 0);
+      this.shownRoute = [];
+    }
+    this.setTool("select");
+    this.describe();
+    this.render();
+  }
+
+  newGraph(): void {
+    this.endDrag();
+    this.setTool("select");
+    this.history.perform(() => this.board.reset());
+    if (this.board.nodeCount() === 0) this.history.saved("");
+    this.clearListing();
+  }
+
+  clearListing(): void {
+    element<HTMLTextAreaElement>("Memo1").value = "";
+    showValue("lblResp", "Distancia", 0);
+  }
+
+  undo(): void {
+    this.endDrag();
+    this.history.undo();
+  }
+
+  redo(): void {
+    this.endDrag();
+    this.history.redo();
+  }
+}
+
+function clamp(v: number): number {
+  return Math.max(0, Math.min(BoardSize - 1, v));
+}
+
+function onBoard(p: { x: number; y: number }): boolean {
+  return p.x >= 0 && p.y >= 0 && p.x < BoardSize && p.y < BoardSize;
+}
+
+// A panel shows value; a screen reader hears what it is as well.
+function showValue(id: string, what: string, value: number): void {
+  const panel = element(id);
+  const text = id === "lblResp" ? String(value) : value === 0 ? "" : String(value);
+  panel.textContent = text;
+  panel.setAttribute("aria-label", `${what}: ${text === "" ? "ninguno" : text}`);
+}

@@ -1,0 +1,92 @@
+// The core module's interface as the page sees it: the C++ board, search and practice, bound by embind.
+
+export interface TNodeAt { x: number; y: number }
+export interface TLinkAt { a: number; b: number; w: number }
+// One step of the board's story, as the core keeps it.
+export interface TStoryStep { kind: number; x: number; y: number; a: number; b: number; w: number }
+
+export interface TRouteAnswer {
+  found: boolean;
+  nodes: number[];
+  cost: number;
+  listing: string;
+}
+
+// One step of the search: the node it settled, the labels it improved, and
+// every node's label after it (cells as written, and as values; dist -1 is ∞).
+export interface TStepView {
+  settled: number;
+  improved: number[];
+  cells: string[];
+  dists: number[];
+  vias: number[];
+  settledNodes: number[]; // 1 for settled
+}
+
+export interface TBoard {
+  reset(): void;
+  addNode(x: number, y: number): number;
+  hitNode(x: number, y: number): number;
+  moveNode(n: number, x: number, y: number): void;
+  proposeWeight(a: number, b: number): number;
+  setLink(a: number, b: number, w: number): void;
+  pickStart(n: number): void;
+  pickEnd(n: number): void;
+  fixEnd(): void;
+  nodeCount(): number;
+  startNode(): number;
+  endNode(): number;
+  endFollowsLast(): boolean;
+  // Lists cross as JSON text: one string instead of a call per value.
+  nodesJson(): string; // TNodeAt[]
+  linksJson(): string; // TLinkAt[]
+  storyJson(): string; // TStoryStep[]
+  replay(steps: TStoryStep[]): void;
+  route(): TRouteAnswer;
+  traceJson(): string; // TStepView[]
+  traceCsv(): string;
+  writeGraph(): string;
+  readGraph(bytes: Uint8Array, fileName: string): string;
+  loadExercise(seed: string, level: string, nodes: number): boolean;
+}
+
+export interface TCellVerdict { right: boolean; reason: string }
+export interface TScore { rightFirstTime: number; stepsShown: number; nodeMistakes: number; labelMistakes: number }
+
+export interface TPractice {
+  wholeRow(): boolean;
+  hasStart(): boolean;
+  practising(): boolean;
+  done(): boolean;
+  stepsTaken(): number;
+  stepCount(): number;
+  instruction(): string;
+  feedback(): string;
+  canShow(): boolean;
+  summary(): string;
+  score(): TScore;
+  answerClick(node: number): void;
+  answerTyped(text: string): void;
+  rowToWriteJson(): string; // string[]
+  checkRow(cells: string[]): boolean;
+  cellVerdicts(): TCellVerdict[];
+  showStep(): void;
+  takenStepsJson(): string; // TStepView[]
+  routeJson(): string; // number[]
+  delete(): void;
+}
+
+export interface TLevel { name: string; nodeCount: number; minNodes: number; maxNodes: number }
+
+export interface TCore {
+  Board: new () => TBoard;
+  Practice: new (board: TBoard, wholeRow: boolean) => TPractice;
+  maxNodes: number;
+  maxWeight: number;
+  maxGraphFileBytes: number;
+  pickSeed(): string;
+  level(name: string): TLevel | null;
+  exerciseMaxWeight(level: string, nodes: number): number;
+}
+
+export type TCoreFactory = (options: { wasmBinary?: Uint8Array; locateFile?: (path: string) => string }) => Promise<TCore>;

@@ -1,0 +1,105 @@
+// Undo and redo over the board's story, and the board in progress kept in the
+// browser's storage so that a reload or a closed tab loses nothing.
+
+import type { TBoard, TStoryStep } from "./Core";
+
+const StorageKey = "nodalia.board";
+
+interface TKept {
+  story: TStoryStep[];
+  unsaved: boolean;
+  fileName: string;
+}
+
+export class THistory {
+  // Stories as the core writes them (storyJson).
+  private readonly undoStack: string[] = [];
+  private readonly redoStack: string[] = [];
+  unsaved = false;
+  fileName = "";
+
+  constructor(private readonly board: TBoard, private readonly changed: () => void) {}
+
+  // The board as it was last kept, when there is one; false otherwise.
+  restore(): boolean {
+    let kept: TKept;
+    try {
+      const text = localStorage.getItem(StorageKey);
+      if (text === null) return false;
+      kept = JSON.parse(text) as TKept;
+    } catch {
+      return false;
+    }
+    if (!Array.isArray(kept.story)) return false;
+    // The core checks every step again; a damaged one is left out.
+    this.board.replay(kept.story);
+    this.unsaved = kept.unsaved === true;
+    this.fileName = typeof kept.fileName === "string" ? kept.fileName : "";
+    return true;
+  }
+
+  // Runs edit as one step that can be undone; nothing is recorded when it
+  // leaves the story as it was.
+  perform(edit: () => void): void {
+    const before = this.board.storyJson();
+    edit();
+    this.record(before);
+  }
+
+  // The changes made since the board's story was before, as one step that
+  // can be undone (a node moved along a whole drag).
+  record(before: string): void {
+    if (this.board.storyJson() === before) return;
+    this.undoStack.push(before);
+    this.redoStack.length = 0;
+    this.unsaved = true;
+    this.keep();
+  }
+
+  // Back to before, recording nothing (a drag let go with Escape).
+  revert(before: string): void {
+    this.board.replay(JSON.parse(before) as TStoryStep[]);
+    this.changed();
+  }
+
+  canUndo(): boolean {
+    return this.undoStack.length > 0;
+  }
+  canRedo(): boolean {
+    return this.redoStack.length > 0;
+  }
+
+  undo(): void {
+    const story = this.undoStack.pop();
+    if (!story) return;
+    this.redoStack.push(this.board.storyJson());
+    this.board.replay(JSON.parse(story) as TStoryStep[]);
+    this.unsaved = true;
+    this.keep();
+  }
+
+  redo(): void {
+    const story = this.redoStack.pop();
+    if (!story) return;
+    this.undoStack.push(this.board.storyJson());
+    this.board.replay(JSON.parse(story) as TStoryStep[]);
+    this.unsaved = true;
+    this.keep();
+  }
+
+  saved(fileName: string): void {
+    this.fileName = fileName;
+    this.unsaved = false;
+    this.keep();
+  }
+
+  private keep(): void {
+    const kept: TKept = { story: JSON.parse(this.board.storyJson()) as TStoryStep[], unsaved: this.unsaved, fileName: this.fileName };
+    try {
+      localStorage.setItem(StorageKey, JSON.stringify(kept));
+    } catch {
+      // Storage full or switched off: the board still works, it is only not kept.
+    }
+    this.changed();
+  }
+}

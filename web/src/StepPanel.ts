@@ -1,0 +1,199 @@
+// "Paso a paso": the search from the start, a step at a time, with its table,
+// the five lines of the algorithm and the marks on the board, as the desktop's
+// step window shows them. The steps are the core's trace.
+
+import type { TStepView } from "./Core";
+import { element } from "./Dialogs";
+import type { TBoardPage } from "./BoardPage";
+import { FillStepTable, ShowStepRow } from "./StepTable";
+
+const CodeLines = [
+  "Inicio: fijar el nodo de empiezo, d = 0; los demás, ∞",
+  "Mientras quede un nodo alcanzado sin fijar:",
+  "    u = el nodo sin fijar de menor d; fijar u",
+  "    para cada enlace u–v con d(u) + peso < d(v):",
+  "        d(v) = d(u) + peso; anterior(v) = u",
+];
+const StartLine = 0;
+const SettleLine = 2;
+const RelaxLine = 4;
+// Milliseconds a step while playing, at speed 1 to 10, as on the desktop.
+function PlayInterval(speed: number): number {
+  return 2200 - 200 * speed;
+}
+
+function button(id: string, text: string, hint: string, key: string): HTMLButtonElement {
+  const b = document.createElement("button");
+  b.type = "button";
+  b.id = id;
+  b.textContent = text;
+  b.title = hint;
+  b.setAttribute("aria-keyshortcuts", key);
+  return b;
+}
+
+export class TStepPanel {
+  private readonly window = element("StepWindow");
+  private readonly table = document.createElement("table");
+  private readonly code = document.createElement("ol");
+  private readonly hint = document.createElement("p");
+  private readonly first = button("StepFirst", "Inicio", "Inicio (tecla Inicio)", "Home");
+  private readonly previous = button("StepPrevious", "Anterior", "Paso anterior (←)", "ArrowLeft");
+  private readonly next = button("StepNext", "Siguiente", "Paso siguiente (→)", "ArrowRight");
+  private readonly last = button("StepLast", "Final", "Último paso (tecla Fin)", "End");
+  private readonly play = button("StepPlay", "Reproducir", "Reproducir o pausar (espacio)", "Space");
+  private readonly copy = button("StepCopy", "Copiar tabla", "Copia la tabla para pegarla en una hoja de cálculo", "");
+  private readonly speed = document.createElement("input");
+  private steps: TStepView[] = [];
+  private route: number[] = [];
+  private current = 0;
+  private timer = 0;
+
+  constructor(private readonly page: TBoardPage) {
+    const title = document.createElement("h2");
+    title.textContent = "Paso a paso";
+    const close = button("StepClose", "Cerrar", "Cierra el paso a paso (Esc)", "Escape");
+    this.code.id = "StepCode";
+    this.code.setAttribute("aria-label", "Algoritmo");
+    this.code.start = 1;
+    for (const text of CodeLines) {
+      const li = document.createElement("li");
+      li.textContent = text;
+      this.code.append(li);
+    }
+    this.table.id = "StepTable";
+    this.table.setAttribute("aria-label", "Tabla de etiquetas");
+    this.hint.id = "StepHint";
+    this.hint.textContent = "Elija un nodo de empiezo y uno de fin para seguir la búsqueda paso a paso.";
+    const controls = document.createElement("div");
+    controls.className = "buttons";
+    this.speed.type = "range";
+    this.speed.id = "StepSpeed";
+    this.speed.min = "1";
+    this.speed.max = "10";
+    this.speed.value = "5";
+    const speedLabel = document.createElement("label");
+    speedLabel.htmlFor = this.speed.id;
+    speedLabel.textContent = "Velocidad";
+    controls.append(this.first, this.previous, this.next, this.last, this.play, speedLabel, this.speed, this.copy);
+    const scroller = document.createElement("div");
+    scroller.className = "table-scroll";
+    scroller.append(this.table);
+    this.window.append(title, close, this.code, controls, scroller, this.hint);
+
+    close.addEventListener("click", () => this.hide());
+    this.first.addEventListener("click", () => this.go(0));
+    this.previous.addEventListener("click", () => this.go(this.current - 1));
+    this.next.addEventListener("click", () => this.go(this.current + 1));
+    this.last.addEventListener("click", () => this.go(this.steps.length - 1));
+    this.play.addEventListener("click", () => this.togglePlay());
+    this.copy.addEventListener("click", () => void navigator.clipboard?.writeText(this.tableText()));
+    this.speed.addEventListener("input", () => {
+      if (this.timer === 0) return;
+      this.stop();
+      this.togglePlay();
+    });
+    this.window.addEventListener("keydown", (event) => this.key(event));
+    page.watchers.push({ boardChanged: () => this.visible() && this.load() });
+  }
+
+  visible(): boolean {
+    return !this.window.hidden;
+  }
+
+  show(): void {
+    this.window.hidden = false;
+    this.load();
+    this.next.focus();
+  }
+
+  hide(): void {
+    this.stop();
+    this.window.hidden = true;
+    this.page.marks = null;
+    this.page.render();
+  }
+
+  private load(): void {
+    this.stop();
+    const b = this.page.board;
+    const hasEnds = b.startNode() !== 0 && b.endNode() !== 0;
+    this.steps = hasEnds ? (JSON.parse(b.traceJson()) as TStepView[]) : [];
+    const answer = hasEnds ? b.route() : null;
+    this.route = answer?.found ? answer.nodes : [];
+    FillStepTable(this.table, this.steps, b.nodeCount());
+    this.table.hidden = this.steps.length === 0;
+    this.hint.hidden = this.steps.length > 0;
+    this.current = 0;
+    this.showStep();
+  }
+
+  private go(index: number): void {
+    if (index < 0 || index >= this.steps.length) return;
+    this.current = index;
+    this.showStep();
+  }
+
+  private showStep(): void {
+    const any = this.steps.length > 0;
+    const atFirst = this.current === 0;
+    const atLast = this.current === this.steps.length - 1;
+    this.first.disabled = !any || atFirst;
+    this.previous.disabled = !any || atFirst;
+    this.next.disabled = !any || atLast;
+    this.last.disabled = !any || atLast;
+    this.play.disabled = !any;
+    this.copy.disabled = !any;
+    const step = this.steps[this.current];
+    const line = !step ? -1 : atFirst ? StartLine : step.improved.length === 0 ? SettleLine : RelaxLine;
+    Array.from(this.code.children).forEach((li, i) => li.classList.toggle("current", i === line));
+    if (any) ShowStepRow(this.table, this.current);
+    this.page.marks = step ? { step, route: atLast ? this.route : [] } : null;
+    this.page.render();
+  }
+
+  private togglePlay(): void {
+    if (this.timer !== 0) {
+      this.stop();
+      return;
+    }
+    if (this.current === this.steps.length - 1) this.go(0);
+    this.play.textContent = "Pausa";
+    this.timer = window.setInterval(() => {
+      this.go(this.current + 1);
+      if (this.current === this.steps.length - 1) this.stop();
+    }, PlayInterval(Number(this.speed.value)));
+  }
+
+  private stop(): void {
+    if (this.timer !== 0) window.clearInterval(this.timer);
+    this.timer = 0;
+    this.play.textContent = "Reproducir";
+  }
+
+  private key(event: KeyboardEvent): void {
+    const target = event.target as HTMLElement;
+    if (target.tagName === "INPUT" || (target.tagName === "BUTTON" && (event.key === " " || event.key === "Enter"))) return;
+    const actions: Record<string, () => void> = {
+      Home: () => this.go(0),
+      ArrowLeft: () => this.go(this.current - 1),
+      ArrowRight: () => this.go(this.current + 1),
+      End: () => this.go(this.steps.length - 1),
+      " ": () => this.togglePlay(),
+      Escape: () => this.hide(),
+    };
+    const action = actions[event.key];
+    if (!action) return;
+    event.preventDefault();
+    event.stopPropagation();
+    action();
+  }
+
+  // The table for a spreadsheet: tabs between cells, a line a step.
+  private tableText(): string {
+    const n = this.page.board.nodeCount();
+    const lines = [["Paso", "Fijado", ...Array.from({ length: n }, (_, i) => String(i + 1))].join("\t")];
+    this.steps.forEach((step, i) => lines.push([String(i), String(step.settled), ...step.cells].join("\t")));
+    return lines.join("\n") + "\n";
+  }
+}

@@ -1,0 +1,79 @@
+// The page's start: the core module, then the board, files, step by step,
+// practice and exercises, the keys, and the link it was opened with.
+
+import type { TCore, TCoreFactory } from "./Core";
+import { ShowMessage, element } from "./Dialogs";
+import { TBoardPage } from "./BoardPage";
+import { TGraphFiles } from "./GraphFiles";
+import { TStepPanel } from "./StepPanel";
+import { TPracticePanel } from "./PracticePanel";
+import { ReadExerciseLink, TExercises } from "./Exercises";
+import { WireKeys } from "./Keys";
+
+declare const NodaliaCore: TCoreFactory;
+
+// The one-file edition carries the module's bytes in the page, base64 in a
+// data block, so that it needs no other file and no request at all.
+function carriedModule(): Uint8Array | undefined {
+  const block = document.getElementById("NodaliaWasm");
+  if (!block?.textContent) return undefined;
+  const text = atob(block.textContent.trim());
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+async function start(): Promise<void> {
+  const wasmBinary = carriedModule();
+  const core: TCore = await NodaliaCore(wasmBinary ? { wasmBinary } : {});
+  const page = new TBoardPage(core, new core.Board());
+  const files = new TGraphFiles(page);
+  const steps = new TStepPanel(page);
+  const exercises = new TExercises(core, page);
+  const practice = new TPracticePanel(page, () => exercises.ask());
+  page.start();
+  // For the benchmark: from navigation to the board drawn.
+  performance.mark("nodalia-board-drawn");
+
+  const openSteps = (): void => {
+    page.endDrag();
+    if (practice.visible()) practice.hide();
+    steps.show();
+  };
+  const openPractice = (): void => {
+    page.endDrag();
+    if (steps.visible()) steps.hide();
+    practice.show();
+  };
+  element("actStepByStep").addEventListener("click", openSteps);
+  element("actPractice").addEventListener("click", openPractice);
+  element("actNewExercise").addEventListener("click", () => exercises.ask());
+  WireKeys(page, { open: () => files.pick(), save: () => files.save(), exercise: () => exercises.ask(), steps: openSteps, practice: openPractice });
+
+  // Leaving with changes not saved to a file asks first.
+  window.addEventListener("beforeunload", (event) => {
+    if (page.history.unsaved && page.board.nodeCount() > 0) event.preventDefault();
+  });
+
+  const followLink = async (): Promise<void> => {
+    const parts = location.hash.replace(/^#/, "").split("&").filter((part) => part !== "");
+    if (parts.length === 0) return;
+    const exercise = parts.find((part) => part.startsWith("ejercicio="));
+    const known = parts.every((part) => part === "practica" || part.startsWith("ejercicio="));
+    const link = exercise ? ReadExerciseLink(exercise.slice("ejercicio=".length)) : null;
+    if (!known || (exercise && !link)) {
+      await ShowMessage("El enlace no da ningún ejercicio: la dificultad es facil, media o dificil, la semilla un número y los nodos de 3 a 30.");
+      return;
+    }
+    if (link && !(await exercises.create(link, true))) return;
+    if (parts.includes("practica")) openPractice();
+  };
+  window.addEventListener("hashchange", () => void followLink());
+  await followLink();
+  document.body.dataset["ready"] = "true";
+
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+    void navigator.serviceWorker.register("sw.js").catch(() => undefined);
+}
+
+void start();

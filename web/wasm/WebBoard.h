@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board the page edits: the core's model, every change through its Apply.
+#pragma once
+
+#include "core/BoardModel.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+
+class TWebBoard {
+public:
+    void Reset() { model.Reset(); }
+    // The new node's number; NoNode when the board is full.
+    int AddNode(int x, int y);
+    int HitNode(int x, int y) const { return model.HitNode({x, y}); }
+    // A node dragged with the select tool; its links follow.
+    void MoveNode(int n, int x, int y);
+    int ProposeWeight(int a, int b) const;
+    // Links, picks and steps the board cannot hold are refused by Apply.
+    void SetLink(int a, int b, int weight) { model.Apply(TStoryStep::SetLink(a, b, weight)); }
+    void PickStart(int n) { model.Apply(TStoryStep::PickStart(n)); }
+    void PickEnd(int n) { model.Apply(TStoryStep::PickEnd(n)); }
+    void FixEnd() { model.Apply(TStoryStep::FixEnd()); }
+
+    int NodeCount() const { return model.NodeCount; }
+    int StartNode() const { return model.StartNode; }
+    int EndNode() const { return model.EndNode; }
+    bool EndFollowsLast() const { return model.EndFollowsLast; }
+
+    std::string NodesJson() const;
+    std::string LinksJson() const;
+    std::string StoryJson() const;
+    // A story from the page (its own storage, an undo snapshot), as StoryJson
+    // writes it: every step is checked again by Apply, so a damaged one is
+    // left out rather than trusted.
+    void Replay(const emscripten::val& steps);
+
+    // The route command: {found, nodes, cost, listing}.
+    emscripten::val Route();
+    // The search from the start, step by step (StepsJson); "[]" without a start.
+    std::string TraceJson() const;
+    // The same as --trace writes it.
+    std::string TraceCsv() const;
+
+    std::string WriteGraph() const;
+    // Opens bytes (a file's, as read) as the board; on a fault the board stays
+    // and the answer is the fault as the desktop tells it.
+    std::string ReadGraph(const std::string& bytes, const std::string& fileName);
+    // The exercise of seed (digits), level ("facil", "media", "dificil") and
+    // nodes (0: the level's own count) as the board; false, the board as it
+    // was, when the three make no exercise.
+    bool LoadExercise(const std::string& seedText, const std::string& levelName, int nodes);
+
+    const TBoardModel& Model() const { return model; }
+
+private:
+    TBoardModel model;
+};
