@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
-#include "board/BoardImages.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/BoardView.h"
 #include "ui/TitleBar.h"
@@ -56,6 +55,10 @@ TForm1::TForm1(QWidget* parent)
     connect(Image, &TBoardView::Moved, this, &TForm1::ImageMouseMove);
     connect(Image, &TBoardView::Released, this, &TForm1::ImageMouseUp);
     connect(Image, &TBoardView::Activated, this, &TForm1::ImageActivated);
+    connect(&document, &TBoardDocument::PictureChanged, Image, &TBoardView::Changed);
+    connect(&document, &TBoardDocument::Replaced, this, &TForm1::ShowBoardReplaced);
+    connect(&document, &TBoardDocument::StoryChanged, this, &TForm1::ShowStoryChanged);
+    connect(&document, &TBoardDocument::FileChanged, this, &TForm1::UpdateTitle);
 
     CreateActions();
     auto* help = new QAction(this);
@@ -67,7 +70,9 @@ TForm1::TForm1(QWidget* parent)
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);
 
-    ResetBoard();
+    // The document's empty board is there already; the panels show it.
+    ShowBoardReplaced();
+    ShowStoryChanged();
 }
 
 TForm2& TForm1::WeightDialog()
@@ -84,19 +89,19 @@ TForm3& TForm1::AboutBox()
     return *Form3;
 }
 
-void TForm1::ResetBoard()
+void TForm1::ShowBoardReplaced()
 {
-    Model.Reset();
-    PaintedRoutes.clear();
-    BallBitmap = LoadBallBitmap();
-    RouteBallBitmap = LoadRouteBallBitmap();
-    BoardPicture = ComposeBackground();
-    BoardCanvas = TCanvas(BoardPicture);
-    Image->Changed(BoardPicture.Rect());
+    ShowNode(lblEmpiezo, document.Model().StartNode);
+    ShowNode(lblFin, document.Model().EndNode);
     Memo1->clear();
-    ToolMode = tlSelect;
-    ShowNode(lblEmpiezo, NoNode);
-    ShowNode(lblFin, NoNode);
+    ShowDistance(QStringLiteral("0"));
+    DescribeBoard();
+}
+
+void TForm1::ShowStoryChanged()
+{
+    ShowNode(lblEmpiezo, document.Model().StartNode);
+    ShowNode(lblFin, document.Model().EndNode);
     DescribeBoard();
     RestartSteps();
 }
@@ -155,8 +160,9 @@ void TForm1::ShowDistance(const QString& distance) { ShowPanelValue(lblResp, dis
 
 void TForm1::DescribeBoard(const TPathRec* shownRoute)
 {
-    QString description = Counted(Model.NodeCount, "nodo", "nodos") + QStringLiteral(", ")
-                          + Counted(qsizetype(Model.Links().size()), "enlace", "enlaces");
+    const TBoardModel& model = document.Model();
+    QString description = Counted(model.NodeCount, "nodo", "nodos") + QStringLiteral(", ")
+                          + Counted(qsizetype(model.Links().size()), "enlace", "enlaces");
     if (shownRoute != nullptr) {
         QStringList nodes;
         for (int i = 1; i <= shownRoute->Count; ++i)

@@ -2,11 +2,9 @@
 // The main window: the board, the tools, the route listing and the board commands.
 #pragma once
 
-#include "board/BoardPainter.h"
-#include "board/BoardRecomposer.h"
+#include "board/BoardDocument.h"
 #include "board/ToolMode.h"
 #include "core/BoardModel.h"
-#include "ui/BoardCommand.h"
 #include "ui/Cursors.h"
 
 #include <QWidget>
@@ -23,7 +21,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QMenu;
 class QToolButton;
-class QUndoStack;
 class TBoardView;
 class TExerciseDialog;
 class TSheetDialog;
@@ -42,10 +39,9 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
 
-    // Back to the empty board: fresh picture, empty model, listing and labels.
-    void ResetBoard();
+    // The board being edited.
+    TBoardDocument& Document() { return document; }
     // Places dialog centred over this window.
     void CenterOnMain(QWidget& dialog) const;
     // Runs a command code; codes that are not ours are ignored.
@@ -63,15 +59,6 @@ public:
     std::int32_t LinkWeight = 1;
     // The node being dragged with the select tool, or NoNode.
     int MovingNode = NoNode;
-
-    TBoardModel Model;
-    TBitmap BoardPicture;
-    // The routes painted over the board since it was last drawn anew, so that
-    // its drawings in other forms (SVG, PDF, TikZ) show what the picture shows.
-    std::vector<TPaintedRoute> PaintedRoutes;
-    // The graph file the board was opened from or last saved to; empty for none.
-    QString GraphFileName;
-    QUndoStack* UndoStack = nullptr;
 
     // Commands of the context menus and their shortcuts.
     QAction* actNewExercise = nullptr;
@@ -157,23 +144,13 @@ private:
     // removed, a node being moved goes back.
     void EndDrag();
 
-    // Undoable changes. Record keeps a change a gesture has made and painted;
-    // Perform makes a change by showing the state it leaves.
-    TBoardState CurrentState() const;
-    void Record(const QString& text, TBoardState before, TBoardState after,
-                TBoardCommand::TJoin join = TBoardCommand::TJoin::None);
-    void Perform(const QString& text, TBoardState after);
-    // The model and picture of state, the board recomposed from its story.
-    void ShowState(const TBoardState& state);
-    void ShowRecomposedBoard();
+    // What the panels show as the document changes.
+    void ShowBoardReplaced();
+    void ShowStoryChanged();
     void UpdateTitle();
 
     // Editing on the board.
     void AddBoardItems(QMenu& menu, TPoint p);
-    void MoveNodeTo(TPoint p);
-    void FinishMove();
-    void DeleteNode(int n);
-    void DeleteLink(TLinkEnds link);
     void ChangeWeight(TLinkEnds link);
 
     // The search step by step, in its own window and marked over the board.
@@ -216,10 +193,8 @@ private:
     bool WriteGraphFile(const QString& fileName);
     TBoardState moveStart;
 
-    TCanvas BoardCanvas{BoardPicture};
-    TBitmap BallBitmap;
-    TBitmap RouteBallBitmap;
-    TBoardPainter Painter{Model, ToolMode, BoardCanvas, BallBitmap, RouteBallBitmap};
+    TBoardDocument document;
+
     TCursorTable Cursors;
     // The weight dialog and the About box, made when first needed rather
     // than before the first paint, and kept as long as this window.

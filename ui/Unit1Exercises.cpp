@@ -22,8 +22,7 @@ void TForm1::NewExercise()
                               QStringLiteral("La semilla %1 no dio ningún ejercicio; pruebe con otra.").arg(seed));
         return;
     }
-    // Like opening a file: one step to undo, and the board belongs to no file.
-    Perform(QStringLiteral("Nuevo ejercicio, semilla %1").arg(seed), {exercise->Story, QString()});
+    document.ReplaceStory(QStringLiteral("Nuevo ejercicio, semilla %1").arg(seed), exercise->Story);
 }
 
 void TForm1::NewSheet()

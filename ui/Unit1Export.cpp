@@ -58,16 +58,17 @@ void TForm1::ExportPicture()
     EndDrag();
     QFileDialog& dialog = ExportDialog();
     // The dialog changes the extension as another format is chosen.
-    const QString name
-        = GraphFileName.isEmpty() ? QStringLiteral("Grafo") : QFileInfo(GraphFileName).completeBaseName();
+    const QString& fileName = document.FileName();
+    const QString name = fileName.isEmpty() ? QStringLiteral("Grafo") : QFileInfo(fileName).completeBaseName();
     dialog.selectFile(name + u'.' + dialog.defaultSuffix());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString fileName = dialog.selectedFiles().constFirst();
-    if (const auto failure = SaveBoardAs(fileName, BoardPicture.Image(), {Model.Story, PaintedRoutes})) {
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const TBoardDrawing drawing{document.Model().Story, document.PaintedRoutes()};
+    if (const auto failure = SaveBoardAs(chosen, document.Picture().Image(), drawing)) {
         QMessageBox::critical(this, QStringLiteral("Nodalia"),
                               QStringLiteral("No se pudo exportar la imagen a «%1».\n\n%2")
-                                  .arg(QDir::toNativeSeparators(fileName), *failure));
+                                  .arg(QDir::toNativeSeparators(chosen), *failure));
     }
 }
 
@@ -76,8 +77,8 @@ void TForm1::CopyPicture()
     EndDrag();
     // The pixels for any program, and the drawing for those that take SVG.
     auto* data = new QMimeData;
-    data->setImageData(BoardPicture.Image());
-    data->setData(QStringLiteral("image/svg+xml"), BoardSvg({Model.Story, PaintedRoutes}));
+    data->setImageData(document.Picture().Image());
+    data->setData(QStringLiteral("image/svg+xml"), BoardSvg({document.Model().Story, document.PaintedRoutes()}));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -85,6 +86,7 @@ void TForm1::CopyTikz()
 {
     EndDrag();
     // The route shown last, as the picture shows it.
-    const TPathRec route = PaintedRoutes.empty() ? TPathRec{} : PaintedRoutes.back().Route;
-    QGuiApplication::clipboard()->setText(TikzPicture(Model, route));
+    const std::vector<TPaintedRoute>& routes = document.PaintedRoutes();
+    const TPathRec route = routes.empty() ? TPathRec{} : routes.back().Route;
+    QGuiApplication::clipboard()->setText(TikzPicture(document.Model(), route));
 }

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's graph files: opening, saving, dropping, and the caption that names them.
-#include "io/GraphMLReader.h"
-#include "io/GraphMLWriter.h"
 #include "ui/Unit1.h"
 
 #include <QDir>
@@ -11,7 +9,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QUndoStack>
 
 namespace {
 
@@ -49,15 +46,11 @@ QString AskGraphFile(QWidget* parent, QFileDialog::AcceptMode mode, const QStrin
 bool TForm1::OpenGraphFile(const QString& fileName)
 {
     EndDrag();
-    TGraphFileError error;
-    const std::optional<TBoardStory> story = ReadGraphFile(fileName, error);
-    if (!story) {
+    if (const auto error = document.Open(fileName)) {
         QMessageBox::critical(this, QStringLiteral("Nodalia"),
-                              QStringLiteral("No se pudo abrir el grafo.\n\n%1.").arg(error.Text()));
+                              QStringLiteral("No se pudo abrir el grafo.\n\n%1.").arg(error->Text()));
         return false;
     }
-    Perform(QStringLiteral("Abrir %1").arg(QFileInfo(fileName).fileName()), {*story, fileName});
-    UndoStack->setClean();
     return true;
 }
 
@@ -72,16 +65,16 @@ void TForm1::OpenGraph()
 void TForm1::SaveGraph()
 {
     EndDrag();
-    if (GraphFileName.isEmpty())
+    if (document.FileName().isEmpty())
         SaveGraphAs();
     else
-        WriteGraphFile(GraphFileName);
+        WriteGraphFile(document.FileName());
 }
 
 void TForm1::SaveGraphAs()
 {
     EndDrag();
-    const QString suggested = GraphFileName.isEmpty() ? QStringLiteral("Grafo.graphml") : GraphFileName;
+    const QString suggested = document.FileName().isEmpty() ? QStringLiteral("Grafo.graphml") : document.FileName();
     const QString fileName = AskGraphFile(this, QFileDialog::AcceptSave, QStringLiteral("Guardar grafo"), suggested);
     if (!fileName.isEmpty())
         WriteGraphFile(fileName);
@@ -89,27 +82,25 @@ void TForm1::SaveGraphAs()
 
 bool TForm1::WriteGraphFile(const QString& fileName)
 {
-    if (const auto failure = SaveGraphFile(Model, fileName)) {
+    if (const auto failure = document.Save(fileName)) {
         QMessageBox::critical(this, QStringLiteral("Nodalia"),
                               QStringLiteral("No se pudo guardar el grafo.\n\n%1.").arg(failure->Text()));
         return false;
     }
-    GraphFileName = fileName;
-    UndoStack->setClean();
-    UpdateTitle();
     return true;
 }
 
 void TForm1::UpdateTitle()
 {
     // Without a file the caption is the program's own, unmarked.
-    if (GraphFileName.isEmpty()) {
+    const QString& fileName = document.FileName();
+    if (fileName.isEmpty()) {
         setWindowTitle(QStringLiteral("Trazaruta"));
         setWindowModified(false);
         return;
     }
-    setWindowTitle(QStringLiteral("Trazaruta - %1[*]").arg(QFileInfo(GraphFileName).fileName()));
-    setWindowModified(!UndoStack->isClean());
+    setWindowTitle(QStringLiteral("Trazaruta - %1[*]").arg(QFileInfo(fileName).fileName()));
+    setWindowModified(document.IsModified());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)

@@ -15,8 +15,6 @@ void TForm1::ChooseTool(TToolMode mode, TCursorSlot cursor)
     // A band is only removed by the tool that drew it.
     EndDrag();
     ToolMode = mode;
-    if (mode == tlInsertNode)
-        BoardCanvas.PenMode = TPenMode::Copy;
     SetBoardCursor(cursor);
 }
 
@@ -37,11 +35,7 @@ void TForm1::SpeedButton3Click()
 void TForm1::SpeedButton4Click()
 {
     ChooseTool(tlPickEnd, crPickNode);
-    if (Model.EndFollowsLast) {
-        const TBoardState before = CurrentState();
-        Model.FixEnd();
-        Record(QStringLiteral("Fijar nodo de fin"), before, CurrentState(), TBoardCommand::TJoin::EndFix);
-    }
+    document.FixEnd();
     SpeedButton7->setChecked(true);
 }
 
@@ -54,40 +48,27 @@ void TForm1::ImageMouseDown(TPoint p)
         return;
     }
     Dragging = true;
-    BoardCanvas.MoveTo({p.X, p.Y});
     AnchorPt = p;
     CurrentPt = p;
 
-    const int hit = Model.HitNode(p);
+    const int hit = document.Model().HitNode(p);
     switch (ToolMode) {
     case tlConnect:
-        Model.SourceHit = hit != NoNode;
-        if (Model.SourceHit)
-            Model.LinkSource = hit;
+        document.BeginLink(p);
         break;
     case tlPickStart:
-        if (hit != NoNode && hit != Model.StartNode) {
-            const TBoardState before = CurrentState();
-            Model.PickStart(hit);
-            ShowNode(lblEmpiezo, hit);
-            Record(QStringLiteral("Nodo de empiezo: %1").arg(hit), before, CurrentState());
-        }
+        document.PickStart(hit);
         ReturnToArrowTool();
         break;
     case tlPickEnd:
-        if (hit != NoNode && hit != Model.EndNode) {
-            const TBoardState before = CurrentState();
-            Model.PickEnd(hit);
-            ShowNode(lblFin, hit);
-            Record(QStringLiteral("Nodo de fin: %1").arg(hit), before, CurrentState(), TBoardCommand::TJoin::EndPick);
-        }
+        document.PickEnd(hit);
         ReturnToArrowTool();
         break;
     case tlSelect:
         // Dragging a node with the arrow moves it.
         if (hit != NoNode) {
             MovingNode = hit;
-            moveStart = CurrentState();
+            moveStart = document.State();
         }
         break;
     default:
@@ -100,9 +81,9 @@ void TForm1::ImageMouseMove(TPoint p)
     if (!Dragging)
         return;
     if (MovingNode != NoNode)
-        MoveNodeTo(p);
+        document.MoveNode(MovingNode, p);
     else
-        Image->Changed(Painter.MoveBand(AnchorPt, CurrentPt, p));
+        document.MoveBand(ToolMode, AnchorPt, CurrentPt, p);
 }
 
 void TForm1::ImageMouseUp(TPoint p)
@@ -110,28 +91,19 @@ void TForm1::ImageMouseUp(TPoint p)
     if (!Dragging)
         return;
     if (MovingNode != NoNode) {
-        MoveNodeTo(p);
-        FinishMove();
+        document.MoveNode(MovingNode, p);
+        document.FinishMove(std::exchange(MovingNode, NoNode), moveStart);
         Dragging = false;
         return;
     }
-    Image->Changed(Painter.RemoveBand(AnchorPt, CurrentPt));
-    if (ToolMode == tlConnect) {
-        const int hit = Model.HitNode(p);
-        Model.TargetHit = hit != NoNode;
-        if (Model.TargetHit)
-            Model.LinkTarget = hit;
-        // The band is gone, so nothing may paint it again while the weight
-        // dialog is open.
-        Dragging = false;
-        // A link needs two different nodes: press and release on the same
-        // node make nothing.
-        if (Model.SourceHit && Model.TargetHit && Model.LinkSource != Model.LinkTarget)
-            CreateLink(Model.LinkSource, Model.LinkTarget);
-    }
+    document.RemoveBand(ToolMode, AnchorPt, CurrentPt);
+    // The band is gone, so nothing may paint it again while the weight dialog
+    // is open.
     Dragging = false;
+    if (ToolMode == tlConnect && document.EndLink(p))
+        CreateLink(document.Model().LinkSource, document.Model().LinkTarget);
     // A node released off the board could never be seen or picked.
-    if (ToolMode == tlInsertNode && BoardPicture.Rect().contains(p.X, p.Y))
+    if (ToolMode == tlInsertNode && document.Picture().Rect().contains(p.X, p.Y))
         PlaceNode(p);
 }
 
@@ -141,7 +113,7 @@ void TForm1::ImageActivated(TPoint p)
         ImageMouseUp(p);
         return;
     }
-    const bool drags = ToolMode == tlConnect || (ToolMode == tlSelect && Model.HitNode(p) != NoNode);
+    const bool drags = ToolMode == tlConnect || (ToolMode == tlSelect && document.Model().HitNode(p) != NoNode);
     ImageMouseDown(p);
     if (!drags)
         ImageMouseUp(p);
@@ -149,40 +121,25 @@ void TForm1::ImageActivated(TPoint p)
 
 void TForm1::PlaceNode(TPoint p)
 {
-    const TBoardState before = CurrentState();
-    const auto added = Model.AddNode(p);
-    if (!added) {
+    if (!document.PlaceNode(p)) {
         QMessageBox::warning(
             this, QStringLiteral("Nodalia"),
             QStringLiteral("El tablero ya tiene %1 nodos, el máximo. No se puede añadir otro.").arg(MaxNodes));
-        return;
     }
-    if (added->StartChanged)
-        ShowNode(lblEmpiezo, Model.StartNode);
-    if (added->EndChanged)
-        ShowNode(lblFin, Model.EndNode);
-    Image->Changed(Painter.StampNode(added->Number, BallBitmap));
-    Record(QStringLiteral("Colocar nodo %1").arg(added->Number), before, CurrentState());
 }
 
 void TForm1::CreateLink(int s, int t)
 {
-    const TBoardState before = CurrentState();
-    Image->Changed(Painter.PaintLink(s, t));
-    const std::int32_t proposed = Model.ProposeWeight(s, t);
-    if (CheckPeso->isChecked()) {
-        TForm2& dialog = WeightDialog();
-        dialog.ProposedWeight = proposed;
-        CenterOnMain(dialog);
-        // A cancelled weight makes no link, and the line painted for it goes.
-        if (dialog.exec() != QDialog::Accepted) {
-            ShowRecomposedBoard();
-            return;
+    document.MakeLink(s, t, [this](std::int32_t proposed) -> std::optional<std::int32_t> {
+        if (CheckPeso->isChecked()) {
+            TForm2& dialog = WeightDialog();
+            dialog.ProposedWeight = proposed;
+            CenterOnMain(dialog);
+            if (dialog.exec() != QDialog::Accepted)
+                return std::nullopt;
+        } else {
+            LinkWeight = proposed;
         }
-    } else {
-        LinkWeight = proposed;
-    }
-    Model.SetLink(s, t, LinkWeight);
-    Image->Changed(Painter.PaintWeight(s, t));
-    Record(QStringLiteral("Enlazar %1–%2").arg(s).arg(t), before, CurrentState());
+        return LinkWeight;
+    });
 }

@@ -161,7 +161,7 @@ void TForm1::CreateControls()
     QPalette white = Panel2->palette();
     white.setColor(QPalette::Window, Qt::white);
     Panel2->setPalette(white);
-    Image = new TBoardView(BoardPicture.Image(), Panel2);
+    Image = new TBoardView(document.Picture().Image(), Panel2);
     Image->setObjectName(QStringLiteral("Image"));
     Image->setGeometry(5, 5, 320, 320);
     Image->setAccessibleName(QStringLiteral("Tablero"));

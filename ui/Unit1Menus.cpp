@@ -24,7 +24,6 @@ QAction* CommandAction(QWidget* window, const char* name, const QString& text, c
 
 void TForm1::CreateActions()
 {
-    UndoStack = new QUndoStack(this);
     actNewExercise = CommandAction(this, "actNewExercise", QStringLiteral("Nuevo ejercicio…"),
                                    {QKeySequence(Qt::CTRL | Qt::Key_E)});
     actOpenGraph = CommandAction(this, "actOpenGraph", QStringLiteral("Abrir grafo…"), {QKeySequence::Open});
@@ -56,20 +55,15 @@ void TForm1::CreateActions()
     connect(actPresentation, &QAction::triggered, this, &TForm1::ShowPresentation);
     connect(actUndo, &QAction::triggered, this, [this] {
         EndDrag();
-        UndoStack->undo();
+        document.UndoStack().undo();
     });
     connect(actRedo, &QAction::triggered, this, [this] {
         EndDrag();
-        UndoStack->redo();
+        document.UndoStack().redo();
     });
-    connect(UndoStack, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
-    connect(UndoStack, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
-    connect(UndoStack, &QUndoStack::cleanChanged, this, &TForm1::UpdateTitle);
+    connect(&document.UndoStack(), &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
+    connect(&document.UndoStack(), &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
 }
-
-// The undo stack, a child, reports its last change of state as it goes,
-// when the rest of this window is gone already.
-TForm1::~TForm1() { disconnect(UndoStack, nullptr, this, nullptr); }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
@@ -101,12 +95,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 
 void TForm1::AddBoardItems(QMenu& menu, TPoint p)
 {
-    if (const int node = Model.HitNode(p); node != NoNode) {
-        menu.addAction(QStringLiteral("Borrar nodo %1").arg(node), this, [this, node] { DeleteNode(node); });
+    if (const int node = document.Model().HitNode(p); node != NoNode) {
+        menu.addAction(QStringLiteral("Borrar nodo %1").arg(node), this, [this, node] { document.DeleteNode(node); });
         menu.addSeparator();
-    } else if (const auto link = Model.HitLink(p)) {
+    } else if (const auto link = document.Model().HitLink(p)) {
         menu.addAction(QStringLiteral("Cambiar peso…"), this, [this, link] { ChangeWeight(*link); });
-        menu.addAction(QStringLiteral("Borrar enlace"), this, [this, link] { DeleteLink(*link); });
+        menu.addAction(QStringLiteral("Borrar enlace"), this, [this, link] { document.DeleteLink(*link); });
         menu.addSeparator();
     }
 }

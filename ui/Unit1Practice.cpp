@@ -13,7 +13,7 @@ void TForm1::ShowPracticeWindow()
     if (StepWindow != nullptr)
         StepWindow->hide();
     if (PracticeWindow == nullptr) {
-        PracticeWindow = new TPracticeWindow(Model, this);
+        PracticeWindow = new TPracticeWindow(document.Model(), this);
         connect(PracticeWindow, &TPracticeWindow::MarksChanged, this, &TForm1::ShowPracticeMarks);
         connect(PracticeWindow, &TPracticeWindow::NewExerciseRequested, this, &TForm1::NewExercise);
         OpenBeside(*PracticeWindow);
@@ -35,5 +35,5 @@ void TForm1::ShowPracticeMarks()
             Image->SetOverlay({});
         return;
     }
-    Image->SetOverlay([this, marks = *marks](QPainter& painter) { PaintStepMarks(painter, Model, marks); });
+    Image->SetOverlay([this, marks = *marks](QPainter& painter) { PaintStepMarks(painter, document.Model(), marks); });
 }

@@ -11,7 +11,7 @@ void TForm1::ShowPresentation()
     if (PracticeWindow != nullptr)
         PracticeWindow->hide();
     if (PresentationWindow == nullptr)
-        PresentationWindow = new TPresentationWindow(Model, BoardPicture.Image(), this);
+        PresentationWindow = new TPresentationWindow(document.Model(), document.Picture().Image(), this);
     // On the screen the board is on, which is the one facing the class.
     PresentationWindow->Present(screen());
     ShowSearchIn(nullptr, PresentationWindow);

@@ -11,13 +11,14 @@
 void TForm1::PrintBoard()
 {
     EndDrag();
+    const TBoardModel& model = document.Model();
     // The table the step window shows: the whole search from the start.
     std::optional<TPrintedTable> table;
     if (StepWindow != nullptr && StepWindow->isVisible() && StepWindow->Current() != nullptr)
-        table = TPrintedTable{TraceSearch(Model.Weights, Model.StartNode, Model.NodeCount), Model.NodeCount};
-    const TBoardDrawing drawing{Model.Story, PaintedRoutes};
-    const QString title
-        = GraphFileName.isEmpty() ? QStringLiteral("Grafo") : QFileInfo(GraphFileName).completeBaseName();
+        table = TPrintedTable{TraceSearch(model.Weights, model.StartNode, model.NodeCount), model.NodeCount};
+    const TBoardDrawing drawing{model.Story, document.PaintedRoutes()};
+    const QString& fileName = document.FileName();
+    const QString title = fileName.isEmpty() ? QStringLiteral("Grafo") : QFileInfo(fileName).completeBaseName();
     const TPrintJob job{title, [&drawing, &table](QPainter& painter, QPagedPaintDevice& device) {
                             PaintPrintedPages(painter, device, drawing, table);
                         }};

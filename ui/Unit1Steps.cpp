@@ -58,16 +58,14 @@ void TForm1::ShowSearchIn(TStepWindow* stepWindow, TPresentationWindow* presenta
 {
     if (stepWindow == nullptr && presentation == nullptr)
         return;
-    const bool hasEnds = Model.StartNode != NoNode && Model.EndNode != NoNode;
-    stepRoute = {};
-    ShortestRoute(Model.Weights, stepRoute, Model.StartNode, Model.EndNode, Model.NodeCount);
-    if (!RouteFound(stepRoute, Model.StartNode, Model.EndNode))
-        stepRoute = {};
-    std::vector<TSearchStep> trace = TraceSearch(Model.Weights, Model.StartNode, Model.NodeCount);
+    const TBoardModel& model = document.Model();
+    const bool hasEnds = model.StartNode != NoNode && model.EndNode != NoNode;
+    stepRoute = document.CurrentRoute();
+    std::vector<TSearchStep> trace = TraceSearch(model.Weights, model.StartNode, model.NodeCount);
     if (stepWindow != nullptr)
-        stepWindow->ShowSearch(trace, Model.NodeCount, hasEnds);
+        stepWindow->ShowSearch(trace, model.NodeCount, hasEnds);
     if (presentation != nullptr)
-        presentation->ShowSearch(std::move(trace), Model.NodeCount, hasEnds, stepRoute);
+        presentation->ShowSearch(std::move(trace), model.NodeCount, hasEnds, stepRoute);
 }
 
 void TForm1::ShowStepMarks()
@@ -78,5 +76,5 @@ void TForm1::ShowStepMarks()
         return;
     }
     const TStepMarks marks{*step, StepWindow->AtLastStep() ? stepRoute : TPathRec{}};
-    Image->SetOverlay([this, marks](QPainter& painter) { PaintStepMarks(painter, Model, marks); });
+    Image->SetOverlay([this, marks](QPainter& painter) { PaintStepMarks(painter, document.Model(), marks); });
 }

@@ -23,6 +23,8 @@ protected:
     ~MainWindowTest() override;
 
     TForm1 form1;
+    // The board the window edits; tests read it and undo through it.
+    TBoardDocument& document = form1.Document();
 
     void Click(QWidget* button);
     void Press(TPoint p);
@@ -56,7 +58,7 @@ protected:
     // Presses the keys of a shortcut on the main window.
     void Shortcut(const QKeySequence& keys);
 
-    QImage BoardImage() const { return form1.BoardPicture.Image(); }
+    QImage BoardImage() const { return document.Picture().Image(); }
     QString Listing() const;
 
 private:

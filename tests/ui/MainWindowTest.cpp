@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, StartsWithAnEmptyBoardAndTheArrowTool)
     EXPECT_EQ(form1.ToolMode, tlSelect);
     EXPECT_TRUE(Listing().isEmpty());
     EXPECT_TRUE(form1.CheckPeso->isChecked());
-    EXPECT_EQ(form1.Model.NodeCount, 0);
+    EXPECT_EQ(document.Model().NodeCount, 0);
 }
 
 TEST_F(MainWindowTest, ControlsSitWhereTheyBelong)

@@ -167,7 +167,7 @@ TEST_F(PracticeWindowTest, NextNodeTakesTheStudentThroughTheSearch)
                                                     "3 de 6 pasos a la primera; errores: 4 nodos mal elegidos."));
     EXPECT_FALSE(window.NodeEntry->isEnabled());
     EXPECT_FALSE(window.Settle->isEnabled());
-    EXPECT_EQ(form1.Model.NodeCount, 6) << "clicks answered the practice and made no node";
+    EXPECT_EQ(document.Model().NodeCount, 6) << "clicks answered the practice and made no node";
 
     // The progress is marked over the board, never in its picture.
     EXPECT_EQ(BoardImage(), picture);
@@ -285,7 +285,7 @@ TEST_F(PracticeWindowTest, AChangeOfTheBoardStartsItAnew)
     ClickOn(LessonNodes[1]);
     ASSERT_EQ(window.Table->rowCount(), 1);
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(form1.Model.NodeCount, 0);
+    EXPECT_EQ(document.Model().NodeCount, 0);
     EXPECT_EQ(window.Table->rowCount(), 0);
     EXPECT_EQ(window.Instruction->text(), QStringLiteral("Elija un nodo de empiezo en el tablero para practicar."));
     EXPECT_FALSE(window.NodeEntry->isEnabled());
@@ -302,7 +302,7 @@ TEST_F(PracticeWindowTest, NeitherTheStepWindowNorTheToolsWhilePractising)
     Click(form1.SpeedButton1);
     TPracticeWindow& window = Open();
     ClickOn({200, 300});
-    EXPECT_EQ(form1.Model.NodeCount, 6);
+    EXPECT_EQ(document.Model().NodeCount, 6);
 
     Shortcut(QKeySequence(Qt::Key_F5));
     ASSERT_NE(form1.StepWindow, nullptr);
@@ -316,7 +316,7 @@ TEST_F(PracticeWindowTest, NeitherTheStepWindowNorTheToolsWhilePractising)
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     ClickOn({200, 300});
-    EXPECT_EQ(form1.Model.NodeCount, 7) << "with the practice closed, the tool places nodes again";
+    EXPECT_EQ(document.Model().NodeCount, 7) << "with the practice closed, the tool places nodes again";
 }
 
 TEST_F(PracticeWindowTest, NuevoEjercicioPutsANewExerciseOnTheBoard)
@@ -330,7 +330,7 @@ TEST_F(PracticeWindowTest, NuevoEjercicioPutsANewExerciseOnTheBoard)
     });
     Click(window.NewExercise);
     ASSERT_TRUE(ModalWasAnswered());
-    EXPECT_EQ(form1.Model.NodeCount, 5) << "the first level's exercise";
+    EXPECT_EQ(document.Model().NodeCount, 5) << "the first level's exercise";
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta"));
 }
 

@@ -90,7 +90,7 @@ TEST_F(PrintTest, WithTheStepWindowOpenTheTablePrintsBelowTheBoard)
     const TPdfRows rows = PdfTableRows(pdf);
     const std::size_t header = HeaderRowOf(rows);
     ASSERT_LT(header, rows.size()) << "no table below the board";
-    const TBoardModel& board = form1.Model;
+    const TBoardModel& board = document.Model();
     ExpectLabelTable(rows, header, TraceSearch(board.Weights, board.StartNode, board.NodeCount), board.NodeCount, true);
 }
 

@@ -165,9 +165,9 @@ void SoakTest::WatchForStrayWindows()
 
 TPoint SoakTest::Somewhere()
 {
-    const int n = form1.Model.NodeCount;
+    const int n = document.Model().NodeCount;
     if (n > 0 && Below(2) == 0) {
-        const TPoint c = form1.Model.NodePos[1 + Below(n)];
+        const TPoint c = document.Model().NodePos[1 + Below(n)];
         return {c.X + Below(19) - 9, c.Y + Below(19) - 9};
     }
     return {Below(BoardSize + 80) - 40, Below(BoardSize + 80) - 40};
@@ -175,11 +175,11 @@ TPoint SoakTest::Somewhere()
 
 TPoint SoakTest::MenuPoint()
 {
-    const std::vector<TLinkEnds> links = form1.Model.Links();
+    const std::vector<TLinkEnds> links = document.Model().Links();
     if (!links.empty() && Below(3) == 0) {
         const TLinkEnds link = links[Below(int(links.size()))];
-        const TPoint a = form1.Model.NodePos[link.first];
-        const TPoint b = form1.Model.NodePos[link.second];
+        const TPoint a = document.Model().NodePos[link.first];
+        const TPoint b = document.Model().NodePos[link.second];
         return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
     }
     const TPoint p = Somewhere();
@@ -198,8 +198,8 @@ void SoakTest::PressOrRelease()
 void SoakTest::PressSomewhere()
 {
     const TPoint p = Somewhere();
-    pressNode = form1.Model.HitNode(p);
-    storyAtPress = form1.Model.Story;
+    pressNode = document.Model().HitNode(p);
+    storyAtPress = document.Model().Story;
     const bool picking = form1.ToolMode == tlPickStart || form1.ToolMode == tlPickEnd;
     Press(p);
     buttonDown = true;
@@ -217,14 +217,14 @@ void SoakTest::MoveSomewhere()
     Move(p);
     if (moving != NoNode) {
         const TPoint kept{std::clamp(p.X, 0, BoardSize - 1), std::clamp(p.Y, 0, BoardSize - 1)};
-        EXPECT_EQ(form1.Model.NodePos[moving], kept) << "the node follows the pointer, kept on the board";
+        EXPECT_EQ(document.Model().NodePos[moving], kept) << "the node follows the pointer, kept on the board";
     }
 }
 
 void SoakTest::ReleaseSomewhere()
 {
     const TPoint p = Somewhere();
-    const TBoardModel before = form1.Model;
+    const TBoardModel before = document.Model();
     const int target = before.HitNode(p);
     const bool linking = form1.Dragging && form1.ToolMode == tlConnect && pressNode != NoNode && target != NoNode
                          && target != pressNode;
@@ -246,7 +246,7 @@ void SoakTest::ReleaseSomewhere()
     ASSERT_TRUE(ModalWasAnswered());
     EXPECT_FALSE(form1.Dragging);
 
-    const TBoardModel& after = form1.Model;
+    const TBoardModel& after = document.Model();
     if (linking) {
         const std::int32_t weight = asking ? typedWeight.value_or(-1) : before.ProposeWeight(pressNode, target);
         EXPECT_EQ(after.Weights[pressNode][target], weight) << "link " << pressNode << "-" << target;
@@ -294,9 +294,9 @@ void SoakTest::NewGraph()
         Click(form1.SpeedButton6);
     EXPECT_FALSE(form1.Dragging);
     EXPECT_TRUE(Listing().isEmpty());
-    EXPECT_EQ(form1.Model.NodeCount, 0);
-    EXPECT_TRUE(form1.Model.Story.empty());
-    EXPECT_TRUE(form1.GraphFileName.isEmpty());
+    EXPECT_EQ(document.Model().NodeCount, 0);
+    EXPECT_TRUE(document.Model().Story.empty());
+    EXPECT_TRUE(document.FileName().isEmpty());
 }
 
 void SoakTest::About()
@@ -323,7 +323,7 @@ void SoakTest::UndoOrRedo()
     const bool couldUndo = form1.actUndo->isEnabled();
     const bool couldRedo = form1.actRedo->isEnabled();
     // A command ends a move, putting the node back.
-    TBoardModel shown = form1.Model;
+    TBoardModel shown = document.Model();
     if (form1.Dragging && form1.MovingNode != NoNode)
         shown.Replay(storyAtPress);
     bool ran = couldUndo;
@@ -346,7 +346,7 @@ void SoakTest::UndoOrRedo()
         Shortcut(redo);
         // The graph, not the story: choosing the end-pick tool fixes the end
         // without an undoable change of its own, and a redo drops that.
-        ExpectSameGraph(form1.Model, shown);
+        ExpectSameGraph(document.Model(), shown);
         break;
     }
     if (ran) {
@@ -358,7 +358,7 @@ void SoakTest::BoardMenu()
 {
     // A command first ends a move, putting the node back, so the menu offers
     // what lies under the pointer then.
-    TBoardModel shown = form1.Model;
+    TBoardModel shown = document.Model();
     if (form1.Dragging && form1.MovingNode != NoNode)
         shown.Replay(storyAtPress);
     const TPoint p = MenuPoint();
@@ -368,17 +368,17 @@ void SoakTest::BoardMenu()
 
     if (node != NoNode && choose) {
         ContextMenu(p, QStringLiteral("Borrar nodo %1").arg(node));
-        EXPECT_EQ(form1.Model.NodeCount, shown.NodeCount - 1);
+        EXPECT_EQ(document.Model().NodeCount, shown.NodeCount - 1);
     } else if (link && choose && Below(2) == 0) {
         OnNextWeightDialog();
         ContextMenu(p, QStringLiteral("Cambiar peso…"));
-        EXPECT_EQ(form1.Model.Weights[link->first][link->second], typedWeight.value_or(-1));
+        EXPECT_EQ(document.Model().Weights[link->first][link->second], typedWeight.value_or(-1));
     } else if (link && choose) {
         ContextMenu(p, QStringLiteral("Borrar enlace"));
-        EXPECT_EQ(form1.Model.Weights[link->first][link->second], NoLink);
+        EXPECT_EQ(document.Model().Weights[link->first][link->second], NoLink);
     } else {
         ContextMenu(p);
-        EXPECT_EQ(form1.Model.Story, shown.Story) << "a menu closed unused changes nothing";
+        EXPECT_EQ(document.Model().Story, shown.Story) << "a menu closed unused changes nothing";
         EXPECT_FALSE(form1.Dragging);
         return;
     }
@@ -390,16 +390,16 @@ void SoakTest::SaveGraph()
 {
     // Saving asks for a name when no file is open; saving as always does.
     const bool saveAs = Below(2) == 0;
-    const bool asks = saveAs || form1.GraphFileName.isEmpty();
+    const bool asks = saveAs || document.FileName().isEmpty();
     const QString fileName
-        = asks ? folder.filePath(QStringLiteral("grafo%1.graphml").arg(++filesWritten)) : form1.GraphFileName;
+        = asks ? folder.filePath(QStringLiteral("grafo%1.graphml").arg(++filesWritten)) : document.FileName();
     if (asks)
         OnNextFileDialog(fileName);
     Shortcut(saveAs ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) : QKeySequence(QKeySequence::Save));
     ASSERT_TRUE(ModalWasAnswered());
-    EXPECT_EQ(form1.GraphFileName, fileName);
+    EXPECT_EQ(document.FileName(), fileName);
     EXPECT_FALSE(form1.isWindowModified());
-    savedGraphs[fileName] = form1.Model;
+    savedGraphs[fileName] = document.Model();
 }
 
 void SoakTest::OpenGraph()
@@ -410,8 +410,8 @@ void SoakTest::OpenGraph()
     OnNextFileDialog(fileName);
     Shortcut(QKeySequence::Open);
     ASSERT_TRUE(ModalWasAnswered());
-    ExpectSameGraph(form1.Model, savedGraphs[fileName]);
-    EXPECT_EQ(form1.GraphFileName, fileName);
+    ExpectSameGraph(document.Model(), savedGraphs[fileName]);
+    EXPECT_EQ(document.FileName(), fileName);
 }
 
 void SoakTest::SavePicture()
@@ -490,7 +490,7 @@ void SoakTest::Mnemonic(QAbstractButton* button, Qt::Key key)
 
 void SoakTest::CheckBoard()
 {
-    const TBoardModel& model = form1.Model;
+    const TBoardModel& model = document.Model();
     ASSERT_LE(model.NodeCount, MaxNodes);
     for (int i = 1; i <= MaxNodes; ++i) {
         for (int j = 1; j <= MaxNodes; ++j) {
@@ -528,7 +528,7 @@ void SoakTest::CheckBoard()
 
 void SoakTest::CheckRoute(bool routeWasShown)
 {
-    const TBoardModel& model = form1.Model;
+    const TBoardModel& model = document.Model();
     const int start = model.StartNode;
     const int end = model.EndNode;
     const auto cheapest = AllDistances(model);
