@@ -42,9 +42,9 @@ TForm1::TForm1(QWidget* parent)
     UseOwnTitleBarWhereNeeded(*this);
     setAcceptDrops(true);
 
-    connect(SpeedButton7, &QToolButton::clicked, this, [this] { ChooseTool(tlSelect, crArrow); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { ChooseTool(tlInsertNode, crPlaceNode); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { ChooseTool(tlConnect, crDrawLink); });
+    connect(SpeedButton7, &QToolButton::clicked, this, [this] { gestures.ChooseTool(tlSelect); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { gestures.ChooseTool(tlInsertNode); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { gestures.ChooseTool(tlConnect); });
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &TForm1::SpeedButton5Click);
@@ -55,6 +55,8 @@ TForm1::TForm1(QWidget* parent)
     connect(Image, &TBoardView::Moved, this, &TForm1::ImageMouseMove);
     connect(Image, &TBoardView::Released, this, &TForm1::ImageMouseUp);
     connect(Image, &TBoardView::Activated, this, &TForm1::ImageActivated);
+    connect(&gestures, &TBoardGestures::ToolChanged, this, &TForm1::ShowTool);
+    connect(&gestures, &TBoardGestures::BoardFull, this, &TForm1::ShowBoardFull);
     connect(&document, &TBoardDocument::PictureChanged, Image, &TBoardView::Changed);
     connect(&document, &TBoardDocument::Replaced, this, &TForm1::ShowBoardReplaced);
     connect(&document, &TBoardDocument::StoryChanged, this, &TForm1::ShowStoryChanged);
@@ -126,7 +128,7 @@ void TForm1::SystemCommand(int code)
 
 void TForm1::About()
 {
-    EndDrag();
+    gestures.EndDrag();
     TForm3& box = AboutBox();
     CenterOnMain(box);
     box.exec();

@@ -5,6 +5,7 @@
 #include "board/BoardDocument.h"
 #include "board/ToolMode.h"
 #include "core/BoardModel.h"
+#include "ui/BoardGestures.h"
 #include "ui/Cursors.h"
 
 #include <QWidget>
@@ -42,6 +43,8 @@ public:
 
     // The board being edited.
     TBoardDocument& Document() { return document; }
+    // The tools and what they do on the board.
+    const TBoardGestures& Gestures() const { return gestures; }
     // Places dialog centred over this window.
     void CenterOnMain(QWidget& dialog) const;
     // Runs a command code; codes that are not ours are ignored.
@@ -50,15 +53,8 @@ public:
     // cannot be read is reported and changes nothing.
     bool OpenGraphFile(const QString& fileName);
 
-    // Gesture state.
-    bool Dragging = false;
-    TPoint AnchorPt;
-    TPoint CurrentPt;
-    TToolMode ToolMode = tlSelect;
     // The weight of the link being made; the weight dialog writes it.
     std::int32_t LinkWeight = 1;
-    // The node being dragged with the select tool, or NoNode.
-    int MovingNode = NoNode;
 
     // Commands of the context menus and their shortcuts.
     QAction* actNewExercise = nullptr;
@@ -119,30 +115,25 @@ private:
     // route shown.
     void DescribeBoard(const TPathRec* shownRoute = nullptr);
 
-    // Tools and gestures.
-    void ChooseTool(TToolMode mode, TCursorSlot cursor);
-    // The select tool, shown as chosen, as after a pick or a command.
-    void ReturnToArrowTool();
+    // Tools and gestures, done by the gestures object.
     void SpeedButton3Click();
     void SpeedButton4Click();
     void ImageMouseDown(TPoint p);
     void ImageMouseMove(TPoint p);
     void ImageMouseUp(TPoint p);
-    // Space or Enter on the board: a press and release at p, or for a link or
-    // a move, the press and then, the next time, the release.
     void ImageActivated(TPoint p);
-    void PlaceNode(TPoint p);
-    void CreateLink(int s, int t);
+    // The tool's cursor; the arrow shows as chosen for the tools that last one press.
+    void ShowTool(TToolMode mode);
+    void ShowBoardFull();
+    // The weight of a new link: the one proposed, or when CheckPeso asks for
+    // it, the weight dialog's answer.
+    std::optional<std::int32_t> AskLinkWeight(std::int32_t proposed);
 
     // Board commands.
     void SpeedButton5Click();
     void SpeedButton6Click();
     void btnGuardarGrafoClick();
     QFileDialog& SaveDialog();
-
-    // Ends a gesture in progress before a command runs: a link's band is
-    // removed, a node being moved goes back.
-    void EndDrag();
 
     // What the panels show as the document changes.
     void ShowBoardReplaced();
@@ -173,6 +164,7 @@ private:
     void ShowPracticeWindow();
     void ShowPracticeMarks();
     bool Practising() const;
+    bool TakePracticeAnswer(TPoint p);
 
     // A new exercise in place of the board, as an undoable change.
     void NewExercise();
@@ -191,9 +183,10 @@ private:
     void SaveGraph();
     void SaveGraphAs();
     bool WriteGraphFile(const QString& fileName);
-    TBoardState moveStart;
 
     TBoardDocument document;
+    TBoardGestures gestures{document, [this](std::int32_t proposed) { return AskLinkWeight(proposed); },
+                            [this](TPoint p) { return TakePracticeAnswer(p); }};
 
     TCursorTable Cursors;
     // The weight dialog and the About box, made when first needed rather

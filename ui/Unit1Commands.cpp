@@ -13,7 +13,7 @@
 
 void TForm1::SpeedButton5Click()
 {
-    EndDrag();
+    gestures.EndDrag();
     Memo1->clear();
     if (document.FindRoute()) {
         const TBoardModel& model = document.Model();
@@ -25,14 +25,14 @@ void TForm1::SpeedButton5Click()
         ShowDistance(QStringLiteral("0"));
         DescribeBoard();
     }
-    ReturnToArrowTool();
+    gestures.ChooseTool(tlSelect);
 }
 
 void TForm1::SpeedButton6Click()
 {
-    EndDrag();
+    gestures.EndDrag();
     document.NewGraph();
-    ReturnToArrowTool();
+    gestures.ChooseTool(tlSelect);
 }
 
 // Made on first use: a file dialog is costly to build and most runs never save.
@@ -53,7 +53,7 @@ QFileDialog& TForm1::SaveDialog()
 
 void TForm1::btnGuardarGrafoClick()
 {
-    EndDrag();
+    gestures.EndDrag();
     QFileDialog& dialog = SaveDialog();
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

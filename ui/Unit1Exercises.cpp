@@ -9,7 +9,7 @@
 
 void TForm1::NewExercise()
 {
-    EndDrag();
+    gestures.EndDrag();
     if (ExerciseDialog == nullptr)
         ExerciseDialog = new TExerciseDialog(this);
     CenterOnMain(*ExerciseDialog);
@@ -27,7 +27,7 @@ void TForm1::NewExercise()
 
 void TForm1::NewSheet()
 {
-    EndDrag();
+    gestures.EndDrag();
     if (SheetDialog == nullptr)
         SheetDialog = new TSheetDialog(this);
     CenterOnMain(*SheetDialog);

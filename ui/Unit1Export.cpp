@@ -55,7 +55,7 @@ QFileDialog& TForm1::ExportDialog()
 
 void TForm1::ExportPicture()
 {
-    EndDrag();
+    gestures.EndDrag();
     QFileDialog& dialog = ExportDialog();
     // The dialog changes the extension as another format is chosen.
     const QString& fileName = document.FileName();
@@ -74,7 +74,7 @@ void TForm1::ExportPicture()
 
 void TForm1::CopyPicture()
 {
-    EndDrag();
+    gestures.EndDrag();
     // The pixels for any program, and the drawing for those that take SVG.
     auto* data = new QMimeData;
     data->setImageData(document.Picture().Image());
@@ -84,7 +84,7 @@ void TForm1::CopyPicture()
 
 void TForm1::CopyTikz()
 {
-    EndDrag();
+    gestures.EndDrag();
     // The route shown last, as the picture shows it.
     const std::vector<TPaintedRoute>& routes = document.PaintedRoutes();
     const TPathRec route = routes.empty() ? TPathRec{} : routes.back().Route;

@@ -45,7 +45,7 @@ QString AskGraphFile(QWidget* parent, QFileDialog::AcceptMode mode, const QStrin
 
 bool TForm1::OpenGraphFile(const QString& fileName)
 {
-    EndDrag();
+    gestures.EndDrag();
     if (const auto error = document.Open(fileName)) {
         QMessageBox::critical(this, QStringLiteral("Nodalia"),
                               QStringLiteral("No se pudo abrir el grafo.\n\n%1.").arg(error->Text()));
@@ -56,7 +56,7 @@ bool TForm1::OpenGraphFile(const QString& fileName)
 
 void TForm1::OpenGraph()
 {
-    EndDrag();
+    gestures.EndDrag();
     const QString fileName = AskGraphFile(this, QFileDialog::AcceptOpen, QStringLiteral("Abrir grafo"), {});
     if (!fileName.isEmpty())
         OpenGraphFile(fileName);
@@ -64,7 +64,7 @@ void TForm1::OpenGraph()
 
 void TForm1::SaveGraph()
 {
-    EndDrag();
+    gestures.EndDrag();
     if (document.FileName().isEmpty())
         SaveGraphAs();
     else
@@ -73,7 +73,7 @@ void TForm1::SaveGraph()
 
 void TForm1::SaveGraphAs()
 {
-    EndDrag();
+    gestures.EndDrag();
     const QString suggested = document.FileName().isEmpty() ? QStringLiteral("Grafo.graphml") : document.FileName();
     const QString fileName = AskGraphFile(this, QFileDialog::AcceptSave, QStringLiteral("Guardar grafo"), suggested);
     if (!fileName.isEmpty())

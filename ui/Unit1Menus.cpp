@@ -41,7 +41,7 @@ void TForm1::CreateActions()
                                     {QKeySequence(Qt::Key_F11)});
     // Escape lets go of a drag in progress, as if it never started.
     auto* cancelDrag = CommandAction(this, "actCancelDrag", QStringLiteral("Cancelar"), {QKeySequence(Qt::Key_Escape)});
-    connect(cancelDrag, &QAction::triggered, this, &TForm1::EndDrag);
+    connect(cancelDrag, &QAction::triggered, &gestures, &TBoardGestures::EndDrag);
     actUndo->setEnabled(false);
     actRedo->setEnabled(false);
 
@@ -54,11 +54,11 @@ void TForm1::CreateActions()
     connect(actPrint, &QAction::triggered, this, &TForm1::PrintBoard);
     connect(actPresentation, &QAction::triggered, this, &TForm1::ShowPresentation);
     connect(actUndo, &QAction::triggered, this, [this] {
-        EndDrag();
+        gestures.EndDrag();
         document.UndoStack().undo();
     });
     connect(actRedo, &QAction::triggered, this, [this] {
-        EndDrag();
+        gestures.EndDrag();
         document.UndoStack().redo();
     });
     connect(&document.UndoStack(), &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
@@ -67,7 +67,7 @@ void TForm1::CreateActions()
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
-    EndDrag();
+    gestures.EndDrag();
     QMenu menu(this);
     const QPoint onBoard = Image->mapFrom(this, event->pos());
     if (Image->rect().contains(onBoard))

@@ -8,7 +8,7 @@
 
 void TForm1::ShowPracticeWindow()
 {
-    EndDrag();
+    gestures.EndDrag();
     // The steps would give the answers away: one or the other is open.
     if (StepWindow != nullptr)
         StepWindow->hide();
@@ -25,6 +25,14 @@ void TForm1::ShowPracticeWindow()
 }
 
 bool TForm1::Practising() const { return PracticeWindow != nullptr && PracticeWindow->isVisible(); }
+
+bool TForm1::TakePracticeAnswer(TPoint p)
+{
+    if (!Practising())
+        return false;
+    PracticeWindow->BoardClicked(p);
+    return true;
+}
 
 void TForm1::ShowPracticeMarks()
 {

@@ -6,7 +6,7 @@
 
 void TForm1::ShowPresentation()
 {
-    EndDrag();
+    gestures.EndDrag();
     // The steps give the practice's answers away, as in the step window.
     if (PracticeWindow != nullptr)
         PracticeWindow->hide();

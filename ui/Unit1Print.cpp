@@ -10,7 +10,7 @@
 
 void TForm1::PrintBoard()
 {
-    EndDrag();
+    gestures.EndDrag();
     const TBoardModel& model = document.Model();
     // The table the step window shows: the whole search from the start.
     std::optional<TPrintedTable> table;

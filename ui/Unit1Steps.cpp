@@ -12,7 +12,7 @@
 
 void TForm1::ShowStepWindow()
 {
-    EndDrag();
+    gestures.EndDrag();
     // The steps give the practice's answers away: one or the other is open.
     if (PracticeWindow != nullptr)
         PracticeWindow->hide();

@@ -83,7 +83,7 @@ TEST_F(BoardCommandsTest, TypicalUseFindsTheRouteThroughAllThreeNodes)
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(ShowsRouteBall(n)) << "node " << n;
     EXPECT_EQ(BoardImage().pixel(85, 160), BoardColours::RouteBlue);
-    EXPECT_EQ(form1.ToolMode, tlSelect);
+    EXPECT_EQ(gestures.ToolMode(), tlSelect);
     EXPECT_TRUE(form1.SpeedButton7->isChecked());
 }
 
@@ -179,7 +179,7 @@ TEST_F(BoardCommandsTest, NewGraphReturnsToTheStartUpState)
     EXPECT_EQ(form1.lblFin->text(), QString());
     EXPECT_TRUE(Listing().isEmpty());
     EXPECT_TRUE(form1.SpeedButton7->isChecked());
-    EXPECT_EQ(form1.ToolMode, tlSelect);
+    EXPECT_EQ(gestures.ToolMode(), tlSelect);
     EXPECT_EQ(document.Model().NodeCount, 0);
     EXPECT_TRUE(document.Model().EndFollowsLast);
     EXPECT_EQ(document.Model().Weights[1][2], NoLink);

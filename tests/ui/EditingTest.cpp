@@ -243,7 +243,7 @@ TEST_P(MidDragTest, ACommandDuringALinkDragEndsItAndLeavesNoBand)
     ASSERT_NE(BoardImage(), before) << "the band shows";
     Run(GetParam());
     // A mnemonic clicks its button after showing it pressed a moment.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form1.Dragging; }, PatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gestures.Dragging(); }, PatienceMs));
 
     TBitmap expected = RecomposeBoard(document.Model().Story);
     if (GetParam() == TMidDragCommand::Route)
@@ -336,7 +336,7 @@ TEST_F(EditingTest, ScreenReadersHearAFrameAndRadioButtonTools)
     QAccessible::queryAccessibleInterface(form1.SpeedButton1)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(form1.ToolMode, tlInsertNode);
+    EXPECT_EQ(gestures.ToolMode(), tlInsertNode);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(form1.SpeedButton1)->state().checked);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form1.SpeedButton5)->role(), QAccessible::Button)
         << "other buttons stay buttons";
@@ -348,7 +348,7 @@ TEST_F(EditingTest, ACommandDuringAMovePutsTheNodeBack)
     Press({160, 60});
     Move({250, 120});
     QTest::keyClick(&form1, Qt::Key_B, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form1.Dragging; }, PatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gestures.Dragging(); }, PatienceMs));
     Release({250, 120});
     EXPECT_EQ(document.Model().Story, story);
     EXPECT_EQ(document.UndoStack().count(), 5);

@@ -72,7 +72,7 @@ TEST_F(GesturesTest, PickToolsLastOnePressAndReturnToTheArrow)
         Release(c.press);
         EXPECT_EQ(document.Model().StartNode, c.start);
         EXPECT_EQ(document.Model().EndNode, c.end);
-        EXPECT_EQ(form1.ToolMode, tlSelect);
+        EXPECT_EQ(gestures.ToolMode(), tlSelect);
         EXPECT_EQ(form1.Image->cursor().shape(), Qt::ArrowCursor);
     }
 }

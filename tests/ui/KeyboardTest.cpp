@@ -30,7 +30,7 @@ protected:
     void Tool(Qt::Key key, TToolMode expected)
     {
         Key(key);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form1.ToolMode == expected; }, PatienceMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gestures.ToolMode() == expected; }, PatienceMs));
     }
 
     void FocusBoard()

@@ -25,6 +25,7 @@ protected:
     TForm1 form1;
     // The board the window edits; tests read it and undo through it.
     TBoardDocument& document = form1.Document();
+    const TBoardGestures& gestures = form1.Gestures();
 
     void Click(QWidget* button);
     void Press(TPoint p);

@@ -40,7 +40,7 @@ TEST_F(RecomposeTest, GesturesPaintWhatTheStoryRecomposes)
                     Click(tool);
                 continue;
             }
-            if (form1.ToolMode == tlInsertNode && document.Model().NodeCount >= MaxNodes)
+            if (gestures.ToolMode() == tlInsertNode && document.Model().NodeCount >= MaxNodes)
                 Click(form1.SpeedButton7);
             Press(somewhere());
             for (int moves = random() % 4; moves > 0; --moves)

@@ -130,7 +130,7 @@ void SavedBoardTest::Scribble()
     const QList<QToolButton*> tools
         = {form1.SpeedButton1, form1.SpeedButton2, form1.SpeedButton3, form1.SpeedButton4, form1.SpeedButton7};
     Click(tools[Below(int(tools.size()))]);
-    if (form1.ToolMode == tlInsertNode && document.Model().NodeCount == MaxNodes)
+    if (gestures.ToolMode() == tlInsertNode && document.Model().NodeCount == MaxNodes)
         Click(form1.SpeedButton7);
     const auto anywhere = [this] { return TPoint{Below(BoardSize + 40) - 20, Below(BoardSize + 40) - 20}; };
     const TPoint from = anywhere();
@@ -162,7 +162,7 @@ void SavedBoardTest::AnyGesture()
 void SavedBoardTest::Drag(TPoint from, TPoint to)
 {
     const int source = document.Model().HitNode(from);
-    const bool connecting = form1.ToolMode == tlConnect;
+    const bool connecting = gestures.ToolMode() == tlConnect;
     Press(from);
     for (int moves = Below(3); moves > 0; --moves)
         Move(Near(to, 30));

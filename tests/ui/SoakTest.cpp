@@ -200,19 +200,19 @@ void SoakTest::PressSomewhere()
     const TPoint p = Somewhere();
     pressNode = document.Model().HitNode(p);
     storyAtPress = document.Model().Story;
-    const bool picking = form1.ToolMode == tlPickStart || form1.ToolMode == tlPickEnd;
+    const bool picking = gestures.ToolMode() == tlPickStart || gestures.ToolMode() == tlPickEnd;
     Press(p);
     buttonDown = true;
     // A pick is done with the press, and the arrow comes back.
-    EXPECT_EQ(form1.Dragging, !picking);
+    EXPECT_EQ(gestures.Dragging(), !picking);
     if (picking) {
-        EXPECT_EQ(form1.ToolMode, tlSelect);
+        EXPECT_EQ(gestures.ToolMode(), tlSelect);
     }
 }
 
 void SoakTest::MoveSomewhere()
 {
-    const int moving = form1.Dragging ? form1.MovingNode : NoNode;
+    const int moving = gestures.Dragging() ? gestures.MovingNode() : NoNode;
     const TPoint p = Somewhere();
     Move(p);
     if (moving != NoNode) {
@@ -226,10 +226,10 @@ void SoakTest::ReleaseSomewhere()
     const TPoint p = Somewhere();
     const TBoardModel before = document.Model();
     const int target = before.HitNode(p);
-    const bool linking = form1.Dragging && form1.ToolMode == tlConnect && pressNode != NoNode && target != NoNode
+    const bool linking = gestures.Dragging() && gestures.ToolMode() == tlConnect && pressNode != NoNode && target != NoNode
                          && target != pressNode;
     const bool asking = linking && form1.CheckPeso->isChecked();
-    const bool placing = form1.Dragging && form1.ToolMode == tlInsertNode && OnBoard(p);
+    const bool placing = gestures.Dragging() && gestures.ToolMode() == tlInsertNode && OnBoard(p);
     const bool boardFull = placing && before.NodeCount == MaxNodes;
     if (asking)
         OnNextWeightDialog();
@@ -244,7 +244,7 @@ void SoakTest::ReleaseSomewhere()
     Release(p);
     buttonDown = false;
     ASSERT_TRUE(ModalWasAnswered());
-    EXPECT_FALSE(form1.Dragging);
+    EXPECT_FALSE(gestures.Dragging());
 
     const TBoardModel& after = document.Model();
     if (linking) {
@@ -271,7 +271,7 @@ void SoakTest::ChooseTool()
         Click(form1.CheckPeso);
     else
         Click(tools[Below(int(std::size(tools)))]);
-    EXPECT_FALSE(form1.Dragging) << "choosing a tool ends the drag";
+    EXPECT_FALSE(gestures.Dragging()) << "choosing a tool ends the drag";
 }
 
 void SoakTest::SearchRoute()
@@ -281,8 +281,8 @@ void SoakTest::SearchRoute()
         Mnemonic(form1.SpeedButton5, Qt::Key_B);
     else
         Click(form1.SpeedButton5);
-    EXPECT_FALSE(form1.Dragging) << "the route search ends the drag";
-    EXPECT_EQ(form1.ToolMode, tlSelect);
+    EXPECT_FALSE(gestures.Dragging()) << "the route search ends the drag";
+    EXPECT_EQ(gestures.ToolMode(), tlSelect);
     CheckRoute(wasShown);
 }
 
@@ -292,7 +292,7 @@ void SoakTest::NewGraph()
         Mnemonic(form1.SpeedButton6, Qt::Key_N);
     else
         Click(form1.SpeedButton6);
-    EXPECT_FALSE(form1.Dragging);
+    EXPECT_FALSE(gestures.Dragging());
     EXPECT_TRUE(Listing().isEmpty());
     EXPECT_EQ(document.Model().NodeCount, 0);
     EXPECT_TRUE(document.Model().Story.empty());
@@ -315,7 +315,7 @@ void SoakTest::About()
         break;
     }
     EXPECT_TRUE(ModalWasAnswered());
-    EXPECT_FALSE(form1.Dragging);
+    EXPECT_FALSE(gestures.Dragging());
 }
 
 void SoakTest::UndoOrRedo()
@@ -324,7 +324,7 @@ void SoakTest::UndoOrRedo()
     const bool couldRedo = form1.actRedo->isEnabled();
     // A command ends a move, putting the node back.
     TBoardModel shown = document.Model();
-    if (form1.Dragging && form1.MovingNode != NoNode)
+    if (gestures.Dragging() && gestures.MovingNode() != NoNode)
         shown.Replay(storyAtPress);
     bool ran = couldUndo;
     const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
@@ -350,7 +350,7 @@ void SoakTest::UndoOrRedo()
         break;
     }
     if (ran) {
-        EXPECT_FALSE(form1.Dragging) << "an undo or redo ends the drag";
+        EXPECT_FALSE(gestures.Dragging()) << "an undo or redo ends the drag";
     }
 }
 
@@ -359,7 +359,7 @@ void SoakTest::BoardMenu()
     // A command first ends a move, putting the node back, so the menu offers
     // what lies under the pointer then.
     TBoardModel shown = document.Model();
-    if (form1.Dragging && form1.MovingNode != NoNode)
+    if (gestures.Dragging() && gestures.MovingNode() != NoNode)
         shown.Replay(storyAtPress);
     const TPoint p = MenuPoint();
     const int node = shown.HitNode(p);
@@ -379,11 +379,11 @@ void SoakTest::BoardMenu()
     } else {
         ContextMenu(p);
         EXPECT_EQ(document.Model().Story, shown.Story) << "a menu closed unused changes nothing";
-        EXPECT_FALSE(form1.Dragging);
+        EXPECT_FALSE(gestures.Dragging());
         return;
     }
     buttonDown = false;  // the item was clicked
-    EXPECT_FALSE(form1.Dragging);
+    EXPECT_FALSE(gestures.Dragging());
 }
 
 void SoakTest::SaveGraph()
@@ -520,7 +520,7 @@ void SoakTest::CheckBoard()
     if (Listing().isEmpty())
         routeShown = false;
     // A drag that moves no node shows its rubber band meanwhile.
-    const bool bandShown = form1.Dragging && form1.MovingNode == NoNode;
+    const bool bandShown = gestures.Dragging() && gestures.MovingNode() == NoNode;
     if (!routeShown && !bandShown) {
         ASSERT_EQ(BoardImage(), RecomposeBoard(model.Story).Image()) << "the picture is not what the story paints";
     }
