@@ -39,10 +39,10 @@ QSize TableMinimum(const QFont& font)
 
 }  // namespace
 
-TPresentationWindow::TPresentationWindow(const TBoardModel& model, const QImage& picture, QWidget* parent)
+TPresentationWindow::TPresentationWindow(const TBoardDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , model(model)
-    , picture(picture)
+    , model(document.Model())
+    , picture(document.Picture().Image())
 {
     setObjectName(QStringLiteral("PresentationWindow"));
     setWindowTitle(QStringLiteral("Presentación"));

@@ -55,6 +55,8 @@ TForm1::TForm1(QWidget* parent)
     connect(Image, &TBoardView::Moved, this, &TForm1::ImageMouseMove);
     connect(Image, &TBoardView::Released, this, &TForm1::ImageMouseUp);
     connect(Image, &TBoardView::Activated, this, &TForm1::ImageActivated);
+    sideWindows = new TSideWindows(document, *this, *Image);
+    connect(sideWindows, &TSideWindows::NewExerciseRequested, this, &TForm1::NewExercise);
     connect(&gestures, &TBoardGestures::ToolChanged, this, &TForm1::ShowTool);
     connect(&gestures, &TBoardGestures::BoardFull, this, &TForm1::ShowBoardFull);
     connect(&document, &TBoardDocument::PictureChanged, Image, &TBoardView::Changed);
@@ -105,7 +107,6 @@ void TForm1::ShowStoryChanged()
     ShowNode(lblEmpiezo, document.Model().StartNode);
     ShowNode(lblFin, document.Model().EndNode);
     DescribeBoard();
-    RestartSteps();
 }
 
 void TForm1::CenterOnMain(QWidget& dialog) const

@@ -7,6 +7,7 @@
 #include "core/BoardModel.h"
 #include "ui/BoardGestures.h"
 #include "ui/Cursors.h"
+#include "ui/SideWindows.h"
 
 #include <QWidget>
 
@@ -27,9 +28,6 @@ class TExerciseDialog;
 class TSheetDialog;
 class TForm2;
 class TForm3;
-class TPracticeWindow;
-class TPresentationWindow;
-class TStepWindow;
 
 // Commands that open the About box; they arrive from the window's context
 // menu (cmAboutMain) and from the Help key (cmAboutApp).
@@ -45,6 +43,8 @@ public:
     TBoardDocument& Document() { return document; }
     // The tools and what they do on the board.
     const TBoardGestures& Gestures() const { return gestures; }
+    // The windows beside the board.
+    TSideWindows& SideWindows() { return *sideWindows; }
     // Places dialog centred over this window.
     void CenterOnMain(QWidget& dialog) const;
     // Runs a command code; codes that are not ours are ignored.
@@ -69,9 +69,6 @@ public:
     QAction* actPresentation = nullptr;
 
     // Made when first asked for.
-    TStepWindow* StepWindow = nullptr;
-    TPracticeWindow* PracticeWindow = nullptr;
-    TPresentationWindow* PresentationWindow = nullptr;
     TExerciseDialog* ExerciseDialog = nullptr;
     TSheetDialog* SheetDialog = nullptr;
 
@@ -144,27 +141,10 @@ private:
     void AddBoardItems(QMenu& menu, TPoint p);
     void ChangeWeight(TLinkEnds link);
 
-    // The search step by step, in its own window and marked over the board.
-    // RestartSteps starts it, and any practice, anew after a change of the board.
+    // The step, practice and projector windows, one at a time.
     void ShowStepWindow();
-    void RestartSteps();
-    // Gives the search on the board as it is now to the windows that are
-    // not nullptr, from its first step.
-    void ShowSearchIn(TStepWindow* stepWindow, TPresentationWindow* presentation);
-    void ShowStepMarks();
-    TPathRec stepRoute;
-    // The steps full screen, in large type for a projector.
     void ShowPresentation();
-    // Moves window beside this one, this one making way where the screen has
-    // room for both.
-    void OpenBeside(QWidget& window);
-
-    // Practice on the search, in its own window; while it is open, a press
-    // on the board is its answer and no tool acts on it.
     void ShowPracticeWindow();
-    void ShowPracticeMarks();
-    bool Practising() const;
-    bool TakePracticeAnswer(TPoint p);
 
     // A new exercise in place of the board, as an undoable change.
     void NewExercise();
@@ -186,7 +166,8 @@ private:
 
     TBoardDocument document;
     TBoardGestures gestures{document, [this](std::int32_t proposed) { return AskLinkWeight(proposed); },
-                            [this](TPoint p) { return TakePracticeAnswer(p); }};
+                            [this](TPoint p) { return sideWindows->TakePress(p); }};
+    TSideWindows* sideWindows = nullptr;
 
     TCursorTable Cursors;
     // The weight dialog and the About box, made when first needed rather

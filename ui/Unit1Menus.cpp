@@ -65,6 +65,24 @@ void TForm1::CreateActions()
     connect(&document.UndoStack(), &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
 }
 
+void TForm1::ShowStepWindow()
+{
+    gestures.EndDrag();
+    sideWindows->ShowSteps();
+}
+
+void TForm1::ShowPracticeWindow()
+{
+    gestures.EndDrag();
+    sideWindows->ShowPractice();
+}
+
+void TForm1::ShowPresentation()
+{
+    gestures.EndDrag();
+    sideWindows->ShowPresentation();
+}
+
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
     gestures.EndDrag();

@@ -2,7 +2,7 @@
 // The main window's printing: the board, and the labelling table while the step window shows it.
 #include "export/PrintedPages.h"
 #include "export/Printing.h"
-#include "ui/StepWindow.h"
+#include "ui/SideWindows.h"
 #include "ui/Unit1.h"
 
 #include <QFileInfo>
@@ -14,7 +14,7 @@ void TForm1::PrintBoard()
     const TBoardModel& model = document.Model();
     // The table the step window shows: the whole search from the start.
     std::optional<TPrintedTable> table;
-    if (StepWindow != nullptr && StepWindow->isVisible() && StepWindow->Current() != nullptr)
+    if (sideWindows->ShowsSteps())
         table = TPrintedTable{TraceSearch(model.Weights, model.StartNode, model.NodeCount), model.NodeCount};
     const TBoardDrawing drawing{model.Story, document.PaintedRoutes()};
     const QString& fileName = document.FileName();

@@ -5,6 +5,7 @@
 
 #include "tests/support/QtPrinters.h"
 #include "ui/BoardView.h"
+#include "ui/SideWindows.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -26,6 +27,7 @@ protected:
     // The board the window edits; tests read it and undo through it.
     TBoardDocument& document = form1.Document();
     const TBoardGestures& gestures = form1.Gestures();
+    TSideWindows& sideWindows = form1.SideWindows();
 
     void Click(QWidget* button);
     void Press(TPoint p);

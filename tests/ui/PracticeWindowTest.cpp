@@ -40,9 +40,9 @@ protected:
     TPracticeWindow& Open()
     {
         Shortcut(QKeySequence(Qt::Key_F6));
-        EXPECT_NE(form1.PracticeWindow, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form1.PracticeWindow));
-        return *form1.PracticeWindow;
+        EXPECT_NE(sideWindows.PracticeWindow(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sideWindows.PracticeWindow()));
+        return *sideWindows.PracticeWindow();
     }
 
     void ClickOn(TPoint p)
@@ -104,12 +104,12 @@ protected:
 TEST_F(PracticeWindowTest, F6AndTheContextMenuOpenItOnFirstUse)
 {
     OpenBoard(LessonGraphML);
-    EXPECT_EQ(form1.PracticeWindow, nullptr) << "not made before it is asked for";
+    EXPECT_EQ(sideWindows.PracticeWindow(), nullptr) << "not made before it is asked for";
     EXPECT_TRUE(ContextMenu({200, 310}).contains(QStringLiteral("Práctica")));
     ContextMenu({200, 310}, QStringLiteral("Práctica"));
-    ASSERT_NE(form1.PracticeWindow, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form1.PracticeWindow));
-    TPracticeWindow& window = *form1.PracticeWindow;
+    ASSERT_NE(sideWindows.PracticeWindow(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(sideWindows.PracticeWindow()));
+    TPracticeWindow& window = *sideWindows.PracticeWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Práctica"));
     EXPECT_EQ(window.Table->columnCount(), 7);
     EXPECT_EQ(window.Table->rowCount(), 0);
@@ -117,7 +117,7 @@ TEST_F(PracticeWindowTest, F6AndTheContextMenuOpenItOnFirstUse)
     EXPECT_EQ(QApplication::focusWidget(), window.NodeEntry);
     window.close();
     Open();
-    EXPECT_EQ(&window, form1.PracticeWindow) << "made once";
+    EXPECT_EQ(&window, sideWindows.PracticeWindow()) << "made once";
 }
 
 // By clicks on the board and numbers typed, with every kind of wrong node.
@@ -305,12 +305,12 @@ TEST_F(PracticeWindowTest, NeitherTheStepWindowNorTheToolsWhilePractising)
     EXPECT_EQ(document.Model().NodeCount, 6);
 
     Shortcut(QKeySequence(Qt::Key_F5));
-    ASSERT_NE(form1.StepWindow, nullptr);
-    EXPECT_TRUE(form1.StepWindow->isVisible());
+    ASSERT_NE(sideWindows.StepWindow(), nullptr);
+    EXPECT_TRUE(sideWindows.StepWindow()->isVisible());
     EXPECT_FALSE(window.isVisible());
     Shortcut(QKeySequence(Qt::Key_F6));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(form1.StepWindow->isVisible());
+    EXPECT_FALSE(sideWindows.StepWindow()->isVisible());
 
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_Escape);

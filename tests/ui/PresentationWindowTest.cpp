@@ -23,9 +23,9 @@ protected:
     TPresentationWindow& Open()
     {
         Shortcut(QKeySequence(Qt::Key_F11));
-        EXPECT_NE(form1.PresentationWindow, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form1.PresentationWindow, PatienceMs));
-        return *form1.PresentationWindow;
+        EXPECT_NE(sideWindows.PresentationWindow(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sideWindows.PresentationWindow(), PatienceMs));
+        return *sideWindows.PresentationWindow();
     }
 
     // Opened, then given a screen's size: the offscreen platform's own
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(PresentationWindowTest, OpensFullScreenOnFirstUseAndEscapeLeaves)
 {
-    EXPECT_EQ(form1.PresentationWindow, nullptr) << "made on first use, not at start-up";
+    EXPECT_EQ(sideWindows.PresentationWindow(), nullptr) << "made on first use, not at start-up";
     EXPECT_TRUE(ContextMenu({300, 300}).contains(QStringLiteral("Presentación")));
 
     TPresentationWindow& window = Open();
@@ -92,7 +92,7 @@ TEST_F(PresentationWindowTest, OpensFullScreenOnFirstUseAndEscapeLeaves)
     EXPECT_TRUE(form1.isVisible());
 
     ContextMenu({300, 300}, QStringLiteral("Presentación"));
-    EXPECT_EQ(form1.PresentationWindow, &window) << "opened again, the same window";
+    EXPECT_EQ(sideWindows.PresentationWindow(), &window) << "opened again, the same window";
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, PatienceMs));
     Key(window, Qt::Key_F11);
     EXPECT_FALSE(window.isVisible()) << "F11 leaves as well";
@@ -101,7 +101,7 @@ TEST_F(PresentationWindowTest, OpensFullScreenOnFirstUseAndEscapeLeaves)
 TEST_F(PresentationWindowTest, KeysStepAndPlayAsInTheStepWindow)
 {
     Shortcut(QKeySequence(Qt::Key_F5));
-    TStepWindow& steps = *form1.StepWindow;
+    TStepWindow& steps = *sideWindows.StepWindow();
     TPresentationWindow& window = Open();
     ASSERT_TRUE(steps.isVisible());
     const auto stepShown = [&] { return SelectedRow(*steps.Table); };
@@ -135,7 +135,7 @@ TEST_F(PresentationWindowTest, PlayingRunsToTheLastStepAndStops)
 TEST_F(PresentationWindowTest, TheBoardIsTheMarkedBoardEnlargedWithoutBlur)
 {
     Shortcut(QKeySequence(Qt::Key_F5));
-    TStepWindow& steps = *form1.StepWindow;
+    TStepWindow& steps = *sideWindows.StepWindow();
     TPresentationWindow& window = OpenAt({1920, 1080});
     ASSERT_EQ(window.Layout(), (TProjectorLayout{3, true}));
     struct Case {
@@ -240,10 +240,10 @@ TEST_F(PresentationWindowTest, WithoutStartOrEndTheBoardShowsUnmarkedWithAHint)
 TEST_F(PresentationWindowTest, OpeningItPutsThePracticeAway)
 {
     Shortcut(QKeySequence(Qt::Key_F6));
-    ASSERT_NE(form1.PracticeWindow, nullptr);
-    EXPECT_TRUE(form1.PracticeWindow->isVisible());
+    ASSERT_NE(sideWindows.PracticeWindow(), nullptr);
+    EXPECT_TRUE(sideWindows.PracticeWindow()->isVisible());
     Open();
-    EXPECT_FALSE(form1.PracticeWindow->isVisible()) << "the steps would give the answers away";
+    EXPECT_FALSE(sideWindows.PracticeWindow()->isVisible()) << "the steps would give the answers away";
 }
 
 }  // namespace

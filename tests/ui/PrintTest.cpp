@@ -78,8 +78,8 @@ TEST_F(PrintTest, CtrlPPrintsTheBoardOnAnA4Page)
 TEST_F(PrintTest, WithTheStepWindowOpenTheTablePrintsBelowTheBoard)
 {
     Shortcut(QKeySequence(Qt::Key_F5));
-    ASSERT_NE(form1.StepWindow, nullptr);
-    ASSERT_TRUE(form1.StepWindow->isVisible());
+    ASSERT_NE(sideWindows.StepWindow(), nullptr);
+    ASSERT_TRUE(sideWindows.StepWindow()->isVisible());
 
     PrintToPdfOnNextPreview();
     ContextMenu({280, 280}, QStringLiteral("Imprimir…"));

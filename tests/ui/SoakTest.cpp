@@ -226,8 +226,8 @@ void SoakTest::ReleaseSomewhere()
     const TPoint p = Somewhere();
     const TBoardModel before = document.Model();
     const int target = before.HitNode(p);
-    const bool linking = gestures.Dragging() && gestures.ToolMode() == tlConnect && pressNode != NoNode && target != NoNode
-                         && target != pressNode;
+    const bool linking = gestures.Dragging() && gestures.ToolMode() == tlConnect && pressNode != NoNode
+                         && target != NoNode && target != pressNode;
     const bool asking = linking && form1.CheckPeso->isChecked();
     const bool placing = gestures.Dragging() && gestures.ToolMode() == tlInsertNode && OnBoard(p);
     const bool boardFull = placing && before.NodeCount == MaxNodes;
