@@ -47,32 +47,27 @@ TForm1::TForm1(QWidget* parent)
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { gestures.ChooseTool(tlConnect); });
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &TForm1::SpeedButton5Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &TForm1::SpeedButton6Click);
-    connect(btnGuardarGrafo, &QToolButton::clicked, this, &TForm1::btnGuardarGrafoClick);
-    connect(Acerca01, &QToolButton::clicked, this, &TForm1::About);
     connect(Image, &TBoardView::Pressed, this, &TForm1::ImageMouseDown);
     connect(Image, &TBoardView::Moved, this, &TForm1::ImageMouseMove);
     connect(Image, &TBoardView::Released, this, &TForm1::ImageMouseUp);
     connect(Image, &TBoardView::Activated, this, &TForm1::ImageActivated);
     sideWindows = new TSideWindows(document, *this, *Image);
-    connect(sideWindows, &TSideWindows::NewExerciseRequested, this, &TForm1::NewExercise);
+    CreateActions();
+    // The buttons' commands come through the same place as the others.
+    const auto run = [this](void (TForm1::*handler)()) {
+        return [this, handler] { commands->Run([this, handler] { (this->*handler)(); }); };
+    };
+    connect(SpeedButton5, &QPushButton::clicked, this, run(&TForm1::SpeedButton5Click));
+    connect(SpeedButton6, &QPushButton::clicked, this, run(&TForm1::SpeedButton6Click));
+    connect(btnGuardarGrafo, &QToolButton::clicked, this, run(&TForm1::btnGuardarGrafoClick));
+    connect(Acerca01, &QToolButton::clicked, this, run(&TForm1::About));
+    connect(sideWindows, &TSideWindows::NewExerciseRequested, this, run(&TForm1::NewExercise));
     connect(&gestures, &TBoardGestures::ToolChanged, this, &TForm1::ShowTool);
     connect(&gestures, &TBoardGestures::BoardFull, this, &TForm1::ShowBoardFull);
     connect(&document, &TBoardDocument::PictureChanged, Image, &TBoardView::Changed);
     connect(&document, &TBoardDocument::Replaced, this, &TForm1::ShowBoardReplaced);
     connect(&document, &TBoardDocument::StoryChanged, this, &TForm1::ShowStoryChanged);
     connect(&document, &TBoardDocument::FileChanged, this, &TForm1::UpdateTitle);
-
-    CreateActions();
-    auto* help = new QAction(this);
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, [this] { SystemCommand(cmAboutApp); });
-    addAction(help);
-    auto* quit = new QAction(this);
-    quit->setShortcut(QKeySequence::Quit);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    addAction(quit);
 
     // The document's empty board is there already; the panels show it.
     ShowBoardReplaced();
@@ -124,12 +119,11 @@ void TForm1::CenterOnMain(QWidget& dialog) const
 void TForm1::SystemCommand(int code)
 {
     if (code == cmAboutApp || code == cmAboutMain)
-        About();
+        commands->Run([this] { About(); });
 }
 
 void TForm1::About()
 {
-    gestures.EndDrag();
     TForm3& box = AboutBox();
     CenterOnMain(box);
     box.exec();

@@ -6,6 +6,7 @@
 #include "board/ToolMode.h"
 #include "core/BoardModel.h"
 #include "ui/BoardGestures.h"
+#include "ui/Commands.h"
 #include "ui/Cursors.h"
 #include "ui/SideWindows.h"
 
@@ -56,17 +57,8 @@ public:
     // The weight of the link being made; the weight dialog writes it.
     std::int32_t LinkWeight = 1;
 
-    // Commands of the context menus and their shortcuts.
-    QAction* actNewExercise = nullptr;
-    QAction* actOpenGraph = nullptr;
-    QAction* actSaveGraph = nullptr;
-    QAction* actSaveGraphAs = nullptr;
-    QAction* actUndo = nullptr;
-    QAction* actRedo = nullptr;
-    QAction* actStepByStep = nullptr;
-    QAction* actPractice = nullptr;
-    QAction* actPrint = nullptr;
-    QAction* actPresentation = nullptr;
+    // The action of the command named name, as the context menu shows it.
+    QAction* Command(const char* name) const;
 
     // Made when first asked for.
     TExerciseDialog* ExerciseDialog = nullptr;
@@ -141,10 +133,6 @@ private:
     void AddBoardItems(QMenu& menu, TPoint p);
     void ChangeWeight(TLinkEnds link);
 
-    // The step, practice and projector windows, one at a time.
-    void ShowStepWindow();
-    void ShowPresentation();
-    void ShowPracticeWindow();
 
     // A new exercise in place of the board, as an undoable change.
     void NewExercise();
@@ -168,6 +156,7 @@ private:
     TBoardGestures gestures{document, [this](std::int32_t proposed) { return AskLinkWeight(proposed); },
                             [this](TPoint p) { return sideWindows->TakePress(p); }};
     TSideWindows* sideWindows = nullptr;
+    TCommands* commands = nullptr;
 
     TCursorTable Cursors;
     // The weight dialog and the About box, made when first needed rather

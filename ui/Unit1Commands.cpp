@@ -13,7 +13,6 @@
 
 void TForm1::SpeedButton5Click()
 {
-    gestures.EndDrag();
     Memo1->clear();
     if (document.FindRoute()) {
         const TBoardModel& model = document.Model();
@@ -30,7 +29,6 @@ void TForm1::SpeedButton5Click()
 
 void TForm1::SpeedButton6Click()
 {
-    gestures.EndDrag();
     document.NewGraph();
     gestures.ChooseTool(tlSelect);
 }
@@ -53,7 +51,6 @@ QFileDialog& TForm1::SaveDialog()
 
 void TForm1::btnGuardarGrafoClick()
 {
-    gestures.EndDrag();
     QFileDialog& dialog = SaveDialog();
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -9,7 +9,6 @@
 
 void TForm1::NewExercise()
 {
-    gestures.EndDrag();
     if (ExerciseDialog == nullptr)
         ExerciseDialog = new TExerciseDialog(this);
     CenterOnMain(*ExerciseDialog);
@@ -27,7 +26,6 @@ void TForm1::NewExercise()
 
 void TForm1::NewSheet()
 {
-    gestures.EndDrag();
     if (SheetDialog == nullptr)
         SheetDialog = new TSheetDialog(this);
     CenterOnMain(*SheetDialog);

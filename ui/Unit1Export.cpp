@@ -55,7 +55,6 @@ QFileDialog& TForm1::ExportDialog()
 
 void TForm1::ExportPicture()
 {
-    gestures.EndDrag();
     QFileDialog& dialog = ExportDialog();
     // The dialog changes the extension as another format is chosen.
     const QString& fileName = document.FileName();
@@ -74,7 +73,6 @@ void TForm1::ExportPicture()
 
 void TForm1::CopyPicture()
 {
-    gestures.EndDrag();
     // The pixels for any program, and the drawing for those that take SVG.
     auto* data = new QMimeData;
     data->setImageData(document.Picture().Image());
@@ -84,7 +82,6 @@ void TForm1::CopyPicture()
 
 void TForm1::CopyTikz()
 {
-    gestures.EndDrag();
     // The route shown last, as the picture shows it.
     const std::vector<TPaintedRoute>& routes = document.PaintedRoutes();
     const TPathRec route = routes.empty() ? TPathRec{} : routes.back().Route;

@@ -45,7 +45,6 @@ QString AskGraphFile(QWidget* parent, QFileDialog::AcceptMode mode, const QStrin
 
 bool TForm1::OpenGraphFile(const QString& fileName)
 {
-    gestures.EndDrag();
     if (const auto error = document.Open(fileName)) {
         QMessageBox::critical(this, QStringLiteral("Nodalia"),
                               QStringLiteral("No se pudo abrir el grafo.\n\n%1.").arg(error->Text()));
@@ -56,7 +55,6 @@ bool TForm1::OpenGraphFile(const QString& fileName)
 
 void TForm1::OpenGraph()
 {
-    gestures.EndDrag();
     const QString fileName = AskGraphFile(this, QFileDialog::AcceptOpen, QStringLiteral("Abrir grafo"), {});
     if (!fileName.isEmpty())
         OpenGraphFile(fileName);
@@ -64,7 +62,6 @@ void TForm1::OpenGraph()
 
 void TForm1::SaveGraph()
 {
-    gestures.EndDrag();
     if (document.FileName().isEmpty())
         SaveGraphAs();
     else
@@ -73,7 +70,6 @@ void TForm1::SaveGraph()
 
 void TForm1::SaveGraphAs()
 {
-    gestures.EndDrag();
     const QString suggested = document.FileName().isEmpty() ? QStringLiteral("Grafo.graphml") : document.FileName();
     const QString fileName = AskGraphFile(this, QFileDialog::AcceptSave, QStringLiteral("Guardar grafo"), suggested);
     if (!fileName.isEmpty())
@@ -117,5 +113,5 @@ void TForm1::dropEvent(QDropEvent* event)
     if (fileName.isEmpty())
         return;
     event->acceptProposedAction();
-    OpenGraphFile(fileName);
+    commands->Run([this, fileName] { OpenGraphFile(fileName); });
 }

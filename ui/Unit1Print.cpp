@@ -10,7 +10,6 @@
 
 void TForm1::PrintBoard()
 {
-    gestures.EndDrag();
     const TBoardModel& model = document.Model();
     // The table the step window shows: the whole search from the start.
     std::optional<TPrintedTable> table;

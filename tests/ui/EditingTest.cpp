@@ -120,7 +120,7 @@ TEST_F(EditingTest, EveryChangeIsUndoneAndRedone)
 TEST_F(EditingTest, TheWholeDrawingIsUndoneStepByStep)
 {
     int steps = 0;
-    while (form1.actUndo->isEnabled()) {
+    while (form1.Command("actUndo")->isEnabled()) {
         Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
         ++steps;
     }
@@ -128,7 +128,7 @@ TEST_F(EditingTest, TheWholeDrawingIsUndoneStepByStep)
     EXPECT_EQ(BoardImage(), RecomposeBoard({}).Image());
     EXPECT_EQ(form1.lblEmpiezo->text(), QString());
     EXPECT_EQ(form1.lblFin->text(), QString());
-    while (form1.actRedo->isEnabled())
+    while (form1.Command("actRedo")->isEnabled())
         Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     EXPECT_EQ(document.Model().NodeCount, 3);
     EXPECT_EQ(form1.lblEmpiezo->text(), QStringLiteral("1"));

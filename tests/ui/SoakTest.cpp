@@ -320,8 +320,8 @@ void SoakTest::About()
 
 void SoakTest::UndoOrRedo()
 {
-    const bool couldUndo = form1.actUndo->isEnabled();
-    const bool couldRedo = form1.actRedo->isEnabled();
+    const bool couldUndo = form1.Command("actUndo")->isEnabled();
+    const bool couldRedo = form1.Command("actRedo")->isEnabled();
     // A command ends a move, putting the node back.
     TBoardModel shown = document.Model();
     if (gestures.Dragging() && gestures.MovingNode() != NoNode)
