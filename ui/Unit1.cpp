@@ -3,6 +3,7 @@
 
 #include "ui/AccessibleRoles.h"
 #include "ui/BoardView.h"
+#include "ui/ControlLooks.h"
 #include "ui/TitleBar.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -132,14 +133,6 @@ void TForm1::About()
 void TForm1::SetBoardCursor(TCursorSlot slot) { Image->setCursor(Cursors[slot]); }
 
 namespace {
-
-// The panel shows value; a screen reader hears what it is as well.
-void ShowPanelValue(QLabel* panel, const QString& value)
-{
-    panel->setText(value);
-    panel->setAccessibleName(QStringLiteral("%1: %2").arg(panel->accessibleDescription(),
-                                                          value.isEmpty() ? QStringLiteral("ninguno") : value));
-}
 
 QString Counted(qsizetype count, const char* one, const char* many)
 {

@@ -5,6 +5,7 @@
 #include "board/BoardDocument.h"
 #include "board/ToolMode.h"
 #include "core/BoardModel.h"
+#include "ui/BoardExports.h"
 #include "ui/BoardGestures.h"
 #include "ui/Commands.h"
 #include "ui/Cursors.h"
@@ -86,7 +87,6 @@ public:
     QLabel* lblResp = nullptr;
     QToolButton* btnGuardarGrafo = nullptr;
     QFileDialog* SD01 = nullptr;  // made on first save
-    QFileDialog* ExportPictureDialog = nullptr;  // made on first export
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -139,12 +139,6 @@ private:
     // A sheet of new exercises and its solutions, saved as PDF; the board stays.
     void NewSheet();
 
-    // The board for documents: exported or copied as a picture, copied as TikZ.
-    void ExportPicture();
-    void CopyPicture();
-    void CopyTikz();
-    void PrintBoard();
-    QFileDialog& ExportDialog();
 
     // Graph files.
     void OpenGraph();
@@ -157,6 +151,7 @@ private:
                             [this](TPoint p) { return sideWindows->TakePress(p); }};
     TSideWindows* sideWindows = nullptr;
     TCommands* commands = nullptr;
+    TBoardExports exports{document, *this};
 
     TCursorTable Cursors;
     // The weight dialog and the About box, made when first needed rather

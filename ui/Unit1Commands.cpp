@@ -2,6 +2,7 @@
 // The main window's board commands: find the route, start anew, save the picture.
 #include "board/BoardFile.h"
 #include "core/RouteListing.h"
+#include "ui/FileDialogs.h"
 #include "ui/Unit1.h"
 
 #include <QDir>
@@ -33,19 +34,10 @@ void TForm1::SpeedButton6Click()
     gestures.ChooseTool(tlSelect);
 }
 
-// Made on first use: a file dialog is costly to build and most runs never save.
 QFileDialog& TForm1::SaveDialog()
 {
-    if (SD01 == nullptr) {
-        SD01 = new QFileDialog(this, QStringLiteral("Salvar Grafo"));
-        SD01->setObjectName(QStringLiteral("SD01"));
-        SD01->setAcceptMode(QFileDialog::AcceptSave);
-        SD01->setFileMode(QFileDialog::AnyFile);
-        SD01->setNameFilters({QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Todos los archivos (*.*)")});
-        SD01->setDefaultSuffix(QStringLiteral("bmp"));
-        SD01->setSizeGripEnabled(true);
-        SD01->selectFile(QStringLiteral("Grafico.bmp"));
-    }
+    if (SD01 == nullptr)
+        SD01 = MakePictureSaveDialog(this);
     return *SD01;
 }
 

@@ -1,47 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's graph files: opening, saving, dropping, and the caption that names them.
+#include "ui/FileDialogs.h"
 #include "ui/Unit1.h"
 
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QMimeData>
-
-namespace {
-
-const QString GraphFilter = QStringLiteral("Grafos GraphML (*.graphml)");
-const QString AnyFileFilter = QStringLiteral("Todos los archivos (*)");
-
-// The local file a drag carries, or empty.
-QString DroppedFile(const QMimeData* data)
-{
-    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
-        return {};
-    const QUrl url = data->urls().constFirst();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-// Made for each use: file dialogs are costly to build and most runs never
-// open one.
-QString AskGraphFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& suggested)
-{
-    QFileDialog dialog(parent, title);
-    dialog.setObjectName(QStringLiteral("GraphFileDialog"));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters({GraphFilter, AnyFileFilter});
-    dialog.setDefaultSuffix(QStringLiteral("graphml"));
-    if (!suggested.isEmpty())
-        dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-}  // namespace
 
 bool TForm1::OpenGraphFile(const QString& fileName)
 {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's board for documents: exported as a picture, copied as a picture or as TikZ.
+#include "ui/BoardExports.h"
+
 #include "export/BoardPictures.h"
+#include "export/PrintedPages.h"
+#include "export/Printing.h"
 #include "export/TikzPicture.h"
-#include "ui/Unit1.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -25,13 +27,25 @@ const TPictureChoice PictureChoices[] = {
     {"Documento PDF (*.pdf)", "pdf"},
 };
 
+// The board's name in documents: its file's, or "Grafo" for none.
+QString BoardTitle(const QString& fileName)
+{
+    return fileName.isEmpty() ? QStringLiteral("Grafo") : QFileInfo(fileName).completeBaseName();
+}
+
 }  // namespace
 
-// Made on first use, like the save dialog.
-QFileDialog& TForm1::ExportDialog()
+TBoardExports::TBoardExports(const TBoardDocument& document, QWidget& window)
+    : document(document)
+    , window(window)
 {
-    if (ExportPictureDialog == nullptr) {
-        auto* dialog = new QFileDialog(this, QStringLiteral("Exportar imagen"));
+}
+
+// Made on first use, like the save dialog.
+QFileDialog& TBoardExports::ExportDialog()
+{
+    if (exportDialog == nullptr) {
+        auto* dialog = new QFileDialog(&window, QStringLiteral("Exportar imagen"));
         dialog->setObjectName(QStringLiteral("ExportDialog"));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
@@ -41,37 +55,35 @@ QFileDialog& TForm1::ExportDialog()
         dialog->setNameFilters(filters);
         dialog->setDefaultSuffix(QLatin1String(PictureChoices[0].Suffix));
         // A name typed without an extension takes the chosen format's.
-        connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
             for (const TPictureChoice& choice : PictureChoices) {
                 if (filter == QString::fromUtf8(choice.Filter))
                     dialog->setDefaultSuffix(QLatin1String(choice.Suffix));
             }
         });
         dialog->setSizeGripEnabled(true);
-        ExportPictureDialog = dialog;
+        exportDialog = dialog;
     }
-    return *ExportPictureDialog;
+    return *exportDialog;
 }
 
-void TForm1::ExportPicture()
+void TBoardExports::ExportPicture()
 {
     QFileDialog& dialog = ExportDialog();
     // The dialog changes the extension as another format is chosen.
-    const QString& fileName = document.FileName();
-    const QString name = fileName.isEmpty() ? QStringLiteral("Grafo") : QFileInfo(fileName).completeBaseName();
-    dialog.selectFile(name + u'.' + dialog.defaultSuffix());
+    dialog.selectFile(BoardTitle(document.FileName()) + u'.' + dialog.defaultSuffix());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString chosen = dialog.selectedFiles().constFirst();
     const TBoardDrawing drawing{document.Model().Story, document.PaintedRoutes()};
     if (const auto failure = SaveBoardAs(chosen, document.Picture().Image(), drawing)) {
-        QMessageBox::critical(this, QStringLiteral("Nodalia"),
+        QMessageBox::critical(&window, QStringLiteral("Nodalia"),
                               QStringLiteral("No se pudo exportar la imagen a «%1».\n\n%2")
                                   .arg(QDir::toNativeSeparators(chosen), *failure));
     }
 }
 
-void TForm1::CopyPicture()
+void TBoardExports::CopyPicture()
 {
     // The pixels for any program, and the drawing for those that take SVG.
     auto* data = new QMimeData;
@@ -80,10 +92,28 @@ void TForm1::CopyPicture()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TForm1::CopyTikz()
+void TBoardExports::CopyTikz()
 {
     // The route shown last, as the picture shows it.
     const std::vector<TPaintedRoute>& routes = document.PaintedRoutes();
     const TPathRec route = routes.empty() ? TPathRec{} : routes.back().Route;
     QGuiApplication::clipboard()->setText(TikzPicture(document.Model(), route));
+}
+
+void TBoardExports::Print(bool withSteps)
+{
+    const TBoardModel& model = document.Model();
+    // The table the step window shows: the whole search from the start.
+    std::optional<TPrintedTable> table;
+    if (withSteps)
+        table = TPrintedTable{TraceSearch(model.Weights, model.StartNode, model.NodeCount), model.NodeCount};
+    const TBoardDrawing drawing{model.Story, document.PaintedRoutes()};
+    const TPrintJob job{BoardTitle(document.FileName()), [&drawing, &table](QPainter& painter, QPagedPaintDevice& device) {
+                            PaintPrintedPages(painter, device, drawing, table);
+                        }};
+    if (!PrintWithPreview(&window, job)) {
+        QMessageBox::critical(&window, QStringLiteral("Nodalia"),
+                              QStringLiteral("No se puede imprimir: falta el módulo %1 de Nodalia, o está dañado.")
+                                  .arg(PrintModuleName()));
+    }
 }
