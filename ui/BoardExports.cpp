@@ -108,9 +108,10 @@ void TBoardExports::Print(bool withSteps)
     if (withSteps)
         table = TPrintedTable{TraceSearch(model.Weights, model.StartNode, model.NodeCount), model.NodeCount};
     const TBoardDrawing drawing{model.Story, document.PaintedRoutes()};
-    const TPrintJob job{BoardTitle(document.FileName()), [&drawing, &table](QPainter& painter, QPagedPaintDevice& device) {
-                            PaintPrintedPages(painter, device, drawing, table);
-                        }};
+    const auto paint = [&drawing, &table](QPainter& painter, QPagedPaintDevice& device) {
+        PaintPrintedPages(painter, device, drawing, table);
+    };
+    const TPrintJob job{BoardTitle(document.FileName()), paint};
     if (!PrintWithPreview(&window, job)) {
         QMessageBox::critical(&window, QStringLiteral("Nodalia"),
                               QStringLiteral("No se puede imprimir: falta el módulo %1 de Nodalia, o está dañado.")

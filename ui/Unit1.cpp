@@ -2,8 +2,10 @@
 #include "ui/Unit1.h"
 
 #include "ui/AccessibleRoles.h"
+#include "ui/BoardDescription.h"
 #include "ui/BoardView.h"
 #include "ui/ControlLooks.h"
+#include "ui/DialogPlacement.h"
 #include "ui/TitleBar.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -18,14 +20,6 @@
 namespace {
 
 constexpr QSize ClientSize(496, 378);
-
-QMargins FrameMargins(const QWidget& window)
-{
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
 
 }  // namespace
 
@@ -91,11 +85,9 @@ TForm3& TForm1::AboutBox()
 
 void TForm1::ShowBoardReplaced()
 {
-    ShowNode(lblEmpiezo, document.Model().StartNode);
-    ShowNode(lblFin, document.Model().EndNode);
     Memo1->clear();
     ShowDistance(QStringLiteral("0"));
-    DescribeBoard();
+    ShowStoryChanged();
 }
 
 void TForm1::ShowStoryChanged()
@@ -105,17 +97,8 @@ void TForm1::ShowStoryChanged()
     DescribeBoard();
 }
 
-void TForm1::CenterOnMain(QWidget& dialog) const
-{
-    // Outer frames count. A dialog never shown yet has no frame of its own,
-    // so it is taken to get one like this window's.
-    QMargins frame = FrameMargins(dialog);
-    if (frame.isNull())
-        frame = FrameMargins(*this);
-    const QRect main = frameGeometry();
-    const QSize size = dialog.size().grownBy(frame);
-    dialog.move(main.left() + (main.width() - size.width()) / 2, main.top() + (main.height() - size.height()) / 2);
-}
+// Outer frames count.
+void TForm1::CenterOnMain(QWidget& dialog) const { CenterOver(dialog, *this); }
 
 void TForm1::SystemCommand(int code)
 {
@@ -130,17 +113,6 @@ void TForm1::About()
     box.exec();
 }
 
-void TForm1::SetBoardCursor(TCursorSlot slot) { Image->setCursor(Cursors[slot]); }
-
-namespace {
-
-QString Counted(qsizetype count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
-}  // namespace
-
 void TForm1::ShowNode(QLabel* label, int node)
 {
     ShowPanelValue(label, node == NoNode ? QString() : QString::number(node));
@@ -150,14 +122,5 @@ void TForm1::ShowDistance(const QString& distance) { ShowPanelValue(lblResp, dis
 
 void TForm1::DescribeBoard(const TPathRec* shownRoute)
 {
-    const TBoardModel& model = document.Model();
-    QString description = Counted(model.NodeCount, "nodo", "nodos") + QStringLiteral(", ")
-                          + Counted(qsizetype(model.Links().size()), "enlace", "enlaces");
-    if (shownRoute != nullptr) {
-        QStringList nodes;
-        for (int i = 1; i <= shownRoute->Count; ++i)
-            nodes << QString::number(shownRoute->Nodes[i]);
-        description += QStringLiteral("; ruta %1, distancia %2").arg(nodes.join(u'–')).arg(shownRoute->Cost);
-    }
-    Image->setAccessibleDescription(description);
+    Image->setAccessibleDescription(BoardDescription(document.Model(), shownRoute));
 }

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -97,7 +97,6 @@ private:
     void CreateControls();
     void CreateActions();
     void About();
-    void SetBoardCursor(TCursorSlot slot);
     void ShowNode(QLabel* label, int node);
     void ShowDistance(const QString& distance);
     // What the board holds, for screen readers: its nodes, links and any

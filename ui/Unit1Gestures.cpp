@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the tools: the board's cursor, the chosen button, the weight asked for.
+#include "ui/BoardView.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -16,24 +17,11 @@ void TForm1::ImageActivated(TPoint p) { gestures.Activate(p); }
 
 void TForm1::ShowTool(TToolMode mode)
 {
-    switch (mode) {
-    case tlInsertNode:
-        SetBoardCursor(crPlaceNode);
-        return;
-    case tlConnect:
-        SetBoardCursor(crDrawLink);
-        return;
-    case tlPickStart:
-    case tlPickEnd:
-        SetBoardCursor(crPickNode);
-        break;
-    default:
-        SetBoardCursor(crArrow);
-        break;
-    }
+    Image->setCursor(Cursors[CursorFor(mode)]);
     // The pick tools last for one press on the board, so the arrow shows as
     // the tool that follows them.
-    SpeedButton7->setChecked(true);
+    if (mode != tlInsertNode && mode != tlConnect)
+        SpeedButton7->setChecked(true);
 }
 
 void TForm1::ShowBoardFull()
