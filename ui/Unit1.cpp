@@ -56,7 +56,8 @@ TForm1::TForm1(QWidget* parent)
     connect(SpeedButton6, &QPushButton::clicked, this, run(&TForm1::SpeedButton6Click));
     connect(btnGuardarGrafo, &QToolButton::clicked, this, run(&TForm1::btnGuardarGrafoClick));
     connect(Acerca01, &QToolButton::clicked, this, run(&TForm1::About));
-    connect(sideWindows, &TSideWindows::NewExerciseRequested, this, run(&TForm1::NewExercise));
+    connect(sideWindows, &TSideWindows::NewExerciseRequested, this,
+            [this] { commands->Run([this] { exercises.NewExercise(); }); });
     connect(&gestures, &TBoardGestures::ToolChanged, this, &TForm1::ShowTool);
     connect(&gestures, &TBoardGestures::BoardFull, this, &TForm1::ShowBoardFull);
     connect(&document, &TBoardDocument::PictureChanged, Image, &TBoardView::Changed);

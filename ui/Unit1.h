@@ -9,6 +9,8 @@
 #include "ui/BoardGestures.h"
 #include "ui/Commands.h"
 #include "ui/Cursors.h"
+#include "ui/ExerciseCommands.h"
+#include "ui/GraphFiles.h"
 #include "ui/SideWindows.h"
 
 #include <QWidget>
@@ -26,8 +28,6 @@ class QPushButton;
 class QMenu;
 class QToolButton;
 class TBoardView;
-class TExerciseDialog;
-class TSheetDialog;
 class TForm2;
 class TForm3;
 
@@ -60,10 +60,6 @@ public:
 
     // The action of the command named name, as the context menu shows it.
     QAction* Command(const char* name) const;
-
-    // Made when first asked for.
-    TExerciseDialog* ExerciseDialog = nullptr;
-    TSheetDialog* SheetDialog = nullptr;
 
     // Controls, named after their role on the window.
     QFrame* Panel1 = nullptr;
@@ -133,17 +129,8 @@ private:
     void ChangeWeight(TLinkEnds link);
 
 
-    // A new exercise in place of the board, as an undoable change.
-    void NewExercise();
-    // A sheet of new exercises and its solutions, saved as PDF; the board stays.
-    void NewSheet();
 
 
-    // Graph files.
-    void OpenGraph();
-    void SaveGraph();
-    void SaveGraphAs();
-    bool WriteGraphFile(const QString& fileName);
 
     TBoardDocument document;
     TBoardGestures gestures{document, [this](std::int32_t proposed) { return AskLinkWeight(proposed); },
@@ -151,6 +138,8 @@ private:
     TSideWindows* sideWindows = nullptr;
     TCommands* commands = nullptr;
     TBoardExports exports{document, *this};
+    TGraphFiles graphFiles{document, *this};
+    TExerciseCommands exercises{document, *this};
 
     TCursorTable Cursors;
     // The weight dialog and the About box, made when first needed rather

@@ -1,55 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's graph files: opening, saving, dropping, and the caption that names them.
+// The main window's graph files: a file dropped on it, and the caption that names the board's.
 #include "ui/FileDialogs.h"
 #include "ui/Unit1.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMessageBox>
 
-bool TForm1::OpenGraphFile(const QString& fileName)
-{
-    if (const auto error = document.Open(fileName)) {
-        QMessageBox::critical(this, QStringLiteral("Nodalia"),
-                              QStringLiteral("No se pudo abrir el grafo.\n\n%1.").arg(error->Text()));
-        return false;
-    }
-    return true;
-}
-
-void TForm1::OpenGraph()
-{
-    const QString fileName = AskGraphFile(this, QFileDialog::AcceptOpen, QStringLiteral("Abrir grafo"), {});
-    if (!fileName.isEmpty())
-        OpenGraphFile(fileName);
-}
-
-void TForm1::SaveGraph()
-{
-    if (document.FileName().isEmpty())
-        SaveGraphAs();
-    else
-        WriteGraphFile(document.FileName());
-}
-
-void TForm1::SaveGraphAs()
-{
-    const QString suggested = document.FileName().isEmpty() ? QStringLiteral("Grafo.graphml") : document.FileName();
-    const QString fileName = AskGraphFile(this, QFileDialog::AcceptSave, QStringLiteral("Guardar grafo"), suggested);
-    if (!fileName.isEmpty())
-        WriteGraphFile(fileName);
-}
-
-bool TForm1::WriteGraphFile(const QString& fileName)
-{
-    if (const auto failure = document.Save(fileName)) {
-        QMessageBox::critical(this, QStringLiteral("Nodalia"),
-                              QStringLiteral("No se pudo guardar el grafo.\n\n%1.").arg(failure->Text()));
-        return false;
-    }
-    return true;
-}
+bool TForm1::OpenGraphFile(const QString& fileName) { return graphFiles.Open(fileName); }
 
 void TForm1::UpdateTitle()
 {

@@ -26,12 +26,12 @@ void TForm1::CreateActions()
     QUndoStack* undo = &document.UndoStack();
     commands->Add({
         {"actNewExercise", QStringLiteral("Nuevo ejercicio…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
-         [this] { NewExercise(); }},
-        {"actNewSheet", QStringLiteral("Hoja de ejercicios…"), {}, [this] { NewSheet(); }},
-        {"actOpenGraph", QStringLiteral("Abrir grafo…"), {QKeySequence::Open}, [this] { OpenGraph(); }},
-        {"actSaveGraph", QStringLiteral("Guardar grafo"), {QKeySequence::Save}, [this] { SaveGraph(); }},
+         [this] { exercises.NewExercise(); }},
+        {"actNewSheet", QStringLiteral("Hoja de ejercicios…"), {}, [this] { exercises.NewSheet(); }},
+        {"actOpenGraph", QStringLiteral("Abrir grafo…"), {QKeySequence::Open}, [this] { graphFiles.AskAndOpen(); }},
+        {"actSaveGraph", QStringLiteral("Guardar grafo"), {QKeySequence::Save}, [this] { graphFiles.Save(); }},
         {"actSaveGraphAs", QStringLiteral("Guardar grafo como…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-         [this] { SaveGraphAs(); }},
+         [this] { graphFiles.SaveAs(); }},
         {"actExportPicture", QStringLiteral("Exportar imagen…"), {}, [this] { exports.ExportPicture(); }},
         {"actCopyPicture", QStringLiteral("Copiar imagen"), {}, [this] { exports.CopyPicture(); }},
         {"actCopyTikz", QStringLiteral("Copiar como TikZ"), {}, [this] { exports.CopyTikz(); }},
