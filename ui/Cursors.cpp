@@ -19,3 +19,18 @@ TCursorTable::TCursorTable()
               QCursor(Picture(":/CURPEN"), 10, 23)}
 {
 }
+
+TCursorSlot CursorFor(TToolMode tool)
+{
+    switch (tool) {
+    case tlInsertNode:
+        return crPlaceNode;
+    case tlConnect:
+        return crDrawLink;
+    case tlPickStart:
+    case tlPickEnd:
+        return crPickNode;
+    default:
+        return crArrow;
+    }
+}

@@ -2,6 +2,8 @@
 // The board's pointer shapes, one slot per tool, built once from the embedded cursors.
 #pragma once
 
+#include "board/ToolMode.h"
+
 #include <QCursor>
 
 #include <array>
@@ -16,3 +18,6 @@ public:
 private:
     std::array<QCursor, 4> cursors;
 };
+
+// The board's pointer shape for tool.
+TCursorSlot CursorFor(TToolMode tool);

@@ -47,9 +47,9 @@ public:
 
 }  // namespace
 
-TPracticeWindow::TPracticeWindow(const TBoardModel& model, QWidget* parent)
+TPracticeWindow::TPracticeWindow(const TBoardDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , model(model)
+    , model(document.Model())
 {
     setObjectName(QStringLiteral("PracticeWindow"));
     setWindowTitle(QStringLiteral("Práctica"));

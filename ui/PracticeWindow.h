@@ -2,6 +2,7 @@
 // The practice window: the student takes the route search step by step and is told each mistake.
 #pragma once
 
+#include "board/BoardDocument.h"
 #include "board/StepMarks.h"
 #include "core/BoardModel.h"
 #include "core/PracticeSession.h"
@@ -26,7 +27,7 @@ class TPracticeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TPracticeWindow(const TBoardModel& model, QWidget* parent = nullptr);
+    explicit TPracticeWindow(const TBoardDocument& document, QWidget* parent = nullptr);
 
     // The exercise from the start, on the board as it is now.
     void Restart();

@@ -34,10 +34,10 @@ int Sum(const std::vector<int>& sizes, std::size_t count)
 
 }  // namespace
 
-TPresentationWindow::TPresentationWindow(const TBoardModel& model, const QImage& picture, QWidget* parent)
+TPresentationWindow::TPresentationWindow(const TBoardDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , model(model)
-    , picture(picture)
+    , model(document.Model())
+    , picture(document.Picture().Image())
 {
     setObjectName(QStringLiteral("PresentationWindow"));
     setWindowTitle(QStringLiteral("Presentación"));

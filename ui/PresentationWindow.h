@@ -2,6 +2,7 @@
 // The projector view: the board enlarged with the step's marks, and the labelling table in large type.
 #pragma once
 
+#include "board/BoardDocument.h"
 #include "core/BoardModel.h"
 #include "core/StepTrace.h"
 #include "ui/ProjectorLayout.h"
@@ -17,15 +18,15 @@ class QScreen;
 class QTableWidget;
 class TStepPlayer;
 
-// Shows the steps it is given over the model and picture it reads, which
-// must outlive it; it runs no search of its own. Meant to fill the screen:
+// Shows the steps it is given over the document's model and picture; the document
+// must outlive it. It runs no search of its own. Meant to fill the screen:
 // it lays itself out for whatever size it is given. The keys of "Paso a
 // paso" step and play; Escape or F11 closes it.
 class TPresentationWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TPresentationWindow(const TBoardModel& model, const QImage& picture, QWidget* parent = nullptr);
+    explicit TPresentationWindow(const TBoardDocument& document, QWidget* parent = nullptr);
 
     // Starts over at step 0 with the steps of a search over nodeCount nodes,
     // marking route at the last step (Count 0 for none). When the board has

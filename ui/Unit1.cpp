@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
-#include "board/BoardImages.h"
 #include "ui/AccessibleRoles.h"
+#include "ui/BoardDescription.h"
 #include "ui/BoardView.h"
+#include "ui/ControlLooks.h"
+#include "ui/DialogPlacement.h"
 #include "ui/TitleBar.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -18,14 +20,6 @@
 namespace {
 
 constexpr QSize ClientSize(496, 378);
-
-QMargins FrameMargins(const QWidget& window)
-{
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
 
 }  // namespace
 
@@ -43,31 +37,37 @@ TForm1::TForm1(QWidget* parent)
     UseOwnTitleBarWhereNeeded(*this);
     setAcceptDrops(true);
 
-    connect(SpeedButton7, &QToolButton::clicked, this, [this] { ChooseTool(tlSelect, crArrow); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { ChooseTool(tlInsertNode, crPlaceNode); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { ChooseTool(tlConnect, crDrawLink); });
+    connect(SpeedButton7, &QToolButton::clicked, this, [this] { gestures.ChooseTool(tlSelect); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { gestures.ChooseTool(tlInsertNode); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { gestures.ChooseTool(tlConnect); });
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &TForm1::SpeedButton5Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &TForm1::SpeedButton6Click);
-    connect(btnGuardarGrafo, &QToolButton::clicked, this, &TForm1::btnGuardarGrafoClick);
-    connect(Acerca01, &QToolButton::clicked, this, &TForm1::About);
     connect(Image, &TBoardView::Pressed, this, &TForm1::ImageMouseDown);
     connect(Image, &TBoardView::Moved, this, &TForm1::ImageMouseMove);
     connect(Image, &TBoardView::Released, this, &TForm1::ImageMouseUp);
     connect(Image, &TBoardView::Activated, this, &TForm1::ImageActivated);
-
+    sideWindows = new TSideWindows(document, *this, *Image);
     CreateActions();
-    auto* help = new QAction(this);
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, [this] { SystemCommand(cmAboutApp); });
-    addAction(help);
-    auto* quit = new QAction(this);
-    quit->setShortcut(QKeySequence::Quit);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    addAction(quit);
+    // The buttons' commands come through the same place as the others.
+    const auto run = [this](void (TForm1::*handler)()) {
+        return [this, handler] { commands->Run([this, handler] { (this->*handler)(); }); };
+    };
+    connect(SpeedButton5, &QPushButton::clicked, this, run(&TForm1::SpeedButton5Click));
+    connect(SpeedButton6, &QPushButton::clicked, this, run(&TForm1::SpeedButton6Click));
+    connect(btnGuardarGrafo, &QToolButton::clicked, this, run(&TForm1::btnGuardarGrafoClick));
+    connect(Acerca01, &QToolButton::clicked, this, run(&TForm1::About));
+    connect(sideWindows, &TSideWindows::NewExerciseRequested, this,
+            [this] { commands->Run([this] { exercises.NewExercise(); }); });
+    connect(&gestures, &TBoardGestures::ToolChanged, this, &TForm1::ShowTool);
+    connect(&gestures, &TBoardGestures::BoardFull, this, &TForm1::ShowBoardFull);
+    connect(&document, &TBoardDocument::PictureChanged, Image, &TBoardView::Changed);
+    connect(&document, &TBoardDocument::Replaced, this, &TForm1::ShowBoardReplaced);
+    connect(&document, &TBoardDocument::StoryChanged, this, &TForm1::ShowStoryChanged);
+    connect(&document, &TBoardDocument::FileChanged, this, &TForm1::UpdateTitle);
 
-    ResetBoard();
+    // The document's empty board is there already; the panels show it.
+    ShowBoardReplaced();
+    ShowStoryChanged();
 }
 
 TForm2& TForm1::WeightDialog()
@@ -84,67 +84,35 @@ TForm3& TForm1::AboutBox()
     return *Form3;
 }
 
-void TForm1::ResetBoard()
+void TForm1::ShowBoardReplaced()
 {
-    Model.Reset();
-    PaintedRoutes.clear();
-    BallBitmap = LoadBallBitmap();
-    RouteBallBitmap = LoadRouteBallBitmap();
-    BoardPicture = ComposeBackground();
-    BoardCanvas = TCanvas(BoardPicture);
-    Image->Changed(BoardPicture.Rect());
     Memo1->clear();
-    ToolMode = tlSelect;
-    ShowNode(lblEmpiezo, NoNode);
-    ShowNode(lblFin, NoNode);
-    DescribeBoard();
-    RestartSteps();
+    ShowDistance(QStringLiteral("0"));
+    ShowStoryChanged();
 }
 
-void TForm1::CenterOnMain(QWidget& dialog) const
+void TForm1::ShowStoryChanged()
 {
-    // Outer frames count. A dialog never shown yet has no frame of its own,
-    // so it is taken to get one like this window's.
-    QMargins frame = FrameMargins(dialog);
-    if (frame.isNull())
-        frame = FrameMargins(*this);
-    const QRect main = frameGeometry();
-    const QSize size = dialog.size().grownBy(frame);
-    dialog.move(main.left() + (main.width() - size.width()) / 2, main.top() + (main.height() - size.height()) / 2);
+    ShowNode(lblEmpiezo, document.Model().StartNode);
+    ShowNode(lblFin, document.Model().EndNode);
+    DescribeBoard();
 }
+
+// Outer frames count.
+void TForm1::CenterOnMain(QWidget& dialog) const { CenterOver(dialog, *this); }
 
 void TForm1::SystemCommand(int code)
 {
     if (code == cmAboutApp || code == cmAboutMain)
-        About();
+        commands->Run([this] { About(); });
 }
 
 void TForm1::About()
 {
-    EndDrag();
     TForm3& box = AboutBox();
     CenterOnMain(box);
     box.exec();
 }
-
-void TForm1::SetBoardCursor(TCursorSlot slot) { Image->setCursor(Cursors[slot]); }
-
-namespace {
-
-// The panel shows value; a screen reader hears what it is as well.
-void ShowPanelValue(QLabel* panel, const QString& value)
-{
-    panel->setText(value);
-    panel->setAccessibleName(QStringLiteral("%1: %2").arg(panel->accessibleDescription(),
-                                                          value.isEmpty() ? QStringLiteral("ninguno") : value));
-}
-
-QString Counted(qsizetype count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
-}  // namespace
 
 void TForm1::ShowNode(QLabel* label, int node)
 {
@@ -155,13 +123,5 @@ void TForm1::ShowDistance(const QString& distance) { ShowPanelValue(lblResp, dis
 
 void TForm1::DescribeBoard(const TPathRec* shownRoute)
 {
-    QString description = Counted(Model.NodeCount, "nodo", "nodos") + QStringLiteral(", ")
-                          + Counted(qsizetype(Model.Links().size()), "enlace", "enlaces");
-    if (shownRoute != nullptr) {
-        QStringList nodes;
-        for (int i = 1; i <= shownRoute->Count; ++i)
-            nodes << QString::number(shownRoute->Nodes[i]);
-        description += QStringLiteral("; ruta %1, distancia %2").arg(nodes.join(u'–')).arg(shownRoute->Cost);
-    }
-    Image->setAccessibleDescription(description);
+    Image->setAccessibleDescription(BoardDescription(document.Model(), shownRoute));
 }

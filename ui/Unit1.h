@@ -2,17 +2,21 @@
 // The main window: the board, the tools, the route listing and the board commands.
 #pragma once
 
-#include "board/BoardPainter.h"
-#include "board/BoardRecomposer.h"
+#include "board/BoardDocument.h"
 #include "board/ToolMode.h"
 #include "core/BoardModel.h"
-#include "ui/BoardCommand.h"
+#include "ui/BoardExports.h"
+#include "ui/BoardGestures.h"
+#include "ui/Commands.h"
 #include "ui/Cursors.h"
+#include "ui/ExerciseCommands.h"
+#include "ui/GraphFiles.h"
+#include "ui/SideWindows.h"
 
 #include <QWidget>
 
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -23,15 +27,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QMenu;
 class QToolButton;
-class QUndoStack;
 class TBoardView;
-class TExerciseDialog;
-class TSheetDialog;
 class TForm2;
 class TForm3;
-class TPracticeWindow;
-class TPresentationWindow;
-class TStepWindow;
 
 // Commands that open the About box; they arrive from the window's context
 // menu (cmAboutMain) and from the Help key (cmAboutApp).
@@ -42,10 +40,13 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
 
-    // Back to the empty board: fresh picture, empty model, listing and labels.
-    void ResetBoard();
+    // The board being edited.
+    TBoardDocument& Document() { return document; }
+    // The tools and what they do on the board.
+    const TBoardGestures& Gestures() const { return gestures; }
+    // The windows beside the board.
+    TSideWindows& SideWindows() { return *sideWindows; }
     // Places dialog centred over this window.
     void CenterOnMain(QWidget& dialog) const;
     // Runs a command code; codes that are not ours are ignored.
@@ -54,43 +55,11 @@ public:
     // cannot be read is reported and changes nothing.
     bool OpenGraphFile(const QString& fileName);
 
-    // Gesture state.
-    bool Dragging = false;
-    TPoint AnchorPt;
-    TPoint CurrentPt;
-    TToolMode ToolMode = tlSelect;
     // The weight of the link being made; the weight dialog writes it.
     std::int32_t LinkWeight = 1;
-    // The node being dragged with the select tool, or NoNode.
-    int MovingNode = NoNode;
 
-    TBoardModel Model;
-    TBitmap BoardPicture;
-    // The routes painted over the board since it was last drawn anew, so that
-    // its drawings in other forms (SVG, PDF, TikZ) show what the picture shows.
-    std::vector<TPaintedRoute> PaintedRoutes;
-    // The graph file the board was opened from or last saved to; empty for none.
-    QString GraphFileName;
-    QUndoStack* UndoStack = nullptr;
-
-    // Commands of the context menus and their shortcuts.
-    QAction* actNewExercise = nullptr;
-    QAction* actOpenGraph = nullptr;
-    QAction* actSaveGraph = nullptr;
-    QAction* actSaveGraphAs = nullptr;
-    QAction* actUndo = nullptr;
-    QAction* actRedo = nullptr;
-    QAction* actStepByStep = nullptr;
-    QAction* actPractice = nullptr;
-    QAction* actPrint = nullptr;
-    QAction* actPresentation = nullptr;
-
-    // Made when first asked for.
-    TStepWindow* StepWindow = nullptr;
-    TPracticeWindow* PracticeWindow = nullptr;
-    TPresentationWindow* PresentationWindow = nullptr;
-    TExerciseDialog* ExerciseDialog = nullptr;
-    TSheetDialog* SheetDialog = nullptr;
+    // The action of the command named name, as the context menu shows it.
+    QAction* Command(const char* name) const;
 
     // Controls, named after their role on the window.
     QFrame* Panel1 = nullptr;
@@ -114,7 +83,6 @@ public:
     QLabel* lblResp = nullptr;
     QToolButton* btnGuardarGrafo = nullptr;
     QFileDialog* SD01 = nullptr;  // made on first save
-    QFileDialog* ExportPictureDialog = nullptr;  // made on first export
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -125,27 +93,25 @@ private:
     void CreateControls();
     void CreateActions();
     void About();
-    void SetBoardCursor(TCursorSlot slot);
     void ShowNode(QLabel* label, int node);
     void ShowDistance(const QString& distance);
     // What the board holds, for screen readers: its nodes, links and any
     // route shown.
     void DescribeBoard(const TPathRec* shownRoute = nullptr);
 
-    // Tools and gestures.
-    void ChooseTool(TToolMode mode, TCursorSlot cursor);
-    // The select tool, shown as chosen, as after a pick or a command.
-    void ReturnToArrowTool();
+    // Tools and gestures, done by the gestures object.
     void SpeedButton3Click();
     void SpeedButton4Click();
     void ImageMouseDown(TPoint p);
     void ImageMouseMove(TPoint p);
     void ImageMouseUp(TPoint p);
-    // Space or Enter on the board: a press and release at p, or for a link or
-    // a move, the press and then, the next time, the release.
     void ImageActivated(TPoint p);
-    void PlaceNode(TPoint p);
-    void CreateLink(int s, int t);
+    // The tool's cursor; the arrow shows as chosen for the tools that last one press.
+    void ShowTool(TToolMode mode);
+    void ShowBoardFull();
+    // The weight of a new link: the one proposed, or when CheckPeso asks for
+    // it, the weight dialog's answer.
+    std::optional<std::int32_t> AskLinkWeight(std::int32_t proposed);
 
     // Board commands.
     void SpeedButton5Click();
@@ -153,73 +119,28 @@ private:
     void btnGuardarGrafoClick();
     QFileDialog& SaveDialog();
 
-    // Ends a gesture in progress before a command runs: a link's band is
-    // removed, a node being moved goes back.
-    void EndDrag();
-
-    // Undoable changes. Record keeps a change a gesture has made and painted;
-    // Perform makes a change by showing the state it leaves.
-    TBoardState CurrentState() const;
-    void Record(const QString& text, TBoardState before, TBoardState after,
-                TBoardCommand::TJoin join = TBoardCommand::TJoin::None);
-    void Perform(const QString& text, TBoardState after);
-    // The model and picture of state, the board recomposed from its story.
-    void ShowState(const TBoardState& state);
-    void ShowRecomposedBoard();
+    // What the panels show as the document changes.
+    void ShowBoardReplaced();
+    void ShowStoryChanged();
     void UpdateTitle();
 
     // Editing on the board.
     void AddBoardItems(QMenu& menu, TPoint p);
-    void MoveNodeTo(TPoint p);
-    void FinishMove();
-    void DeleteNode(int n);
-    void DeleteLink(TLinkEnds link);
     void ChangeWeight(TLinkEnds link);
 
-    // The search step by step, in its own window and marked over the board.
-    // RestartSteps starts it, and any practice, anew after a change of the board.
-    void ShowStepWindow();
-    void RestartSteps();
-    // Gives the search on the board as it is now to the windows that are
-    // not nullptr, from its first step.
-    void ShowSearchIn(TStepWindow* stepWindow, TPresentationWindow* presentation);
-    void ShowStepMarks();
-    TPathRec stepRoute;
-    // The steps full screen, in large type for a projector.
-    void ShowPresentation();
-    // Moves window beside this one, this one making way where the screen has
-    // room for both.
-    void OpenBeside(QWidget& window);
 
-    // Practice on the search, in its own window; while it is open, a press
-    // on the board is its answer and no tool acts on it.
-    void ShowPracticeWindow();
-    void ShowPracticeMarks();
-    bool Practising() const;
 
-    // A new exercise in place of the board, as an undoable change.
-    void NewExercise();
-    // A sheet of new exercises and its solutions, saved as PDF; the board stays.
-    void NewSheet();
 
-    // The board for documents: exported or copied as a picture, copied as TikZ.
-    void ExportPicture();
-    void CopyPicture();
-    void CopyTikz();
-    void PrintBoard();
-    QFileDialog& ExportDialog();
 
-    // Graph files.
-    void OpenGraph();
-    void SaveGraph();
-    void SaveGraphAs();
-    bool WriteGraphFile(const QString& fileName);
-    TBoardState moveStart;
+    TBoardDocument document;
+    TBoardGestures gestures{document, [this](std::int32_t proposed) { return AskLinkWeight(proposed); },
+                            [this](TPoint p) { return sideWindows->TakePress(p); }};
+    TSideWindows* sideWindows = nullptr;
+    TCommands* commands = nullptr;
+    TBoardExports exports{document, *this};
+    TGraphFiles graphFiles{document, *this};
+    TExerciseCommands exercises{document, *this};
 
-    TCanvas BoardCanvas{BoardPicture};
-    TBitmap BallBitmap;
-    TBitmap RouteBallBitmap;
-    TBoardPainter Painter{Model, ToolMode, BoardCanvas, BallBitmap, RouteBallBitmap};
     TCursorTable Cursors;
     // The weight dialog and the About box, made when first needed rather
     // than before the first paint, and kept as long as this window.

@@ -1,115 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's graph files: opening, saving, dropping, and the caption that names them.
-#include "io/GraphMLReader.h"
-#include "io/GraphMLWriter.h"
+// The main window's graph files: a file dropped on it, and the caption that names the board's.
+#include "ui/FileDialogs.h"
 #include "ui/Unit1.h"
 
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QUndoStack>
 
-namespace {
-
-const QString GraphFilter = QStringLiteral("Grafos GraphML (*.graphml)");
-const QString AnyFileFilter = QStringLiteral("Todos los archivos (*)");
-
-// The local file a drag carries, or empty.
-QString DroppedFile(const QMimeData* data)
-{
-    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
-        return {};
-    const QUrl url = data->urls().constFirst();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-// Made for each use: file dialogs are costly to build and most runs never
-// open one.
-QString AskGraphFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& suggested)
-{
-    QFileDialog dialog(parent, title);
-    dialog.setObjectName(QStringLiteral("GraphFileDialog"));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters({GraphFilter, AnyFileFilter});
-    dialog.setDefaultSuffix(QStringLiteral("graphml"));
-    if (!suggested.isEmpty())
-        dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-}  // namespace
-
-bool TForm1::OpenGraphFile(const QString& fileName)
-{
-    EndDrag();
-    TGraphFileError error;
-    const std::optional<TBoardStory> story = ReadGraphFile(fileName, error);
-    if (!story) {
-        QMessageBox::critical(this, QStringLiteral("Nodalia"),
-                              QStringLiteral("No se pudo abrir el grafo.\n\n%1.").arg(error.Text()));
-        return false;
-    }
-    Perform(QStringLiteral("Abrir %1").arg(QFileInfo(fileName).fileName()), {*story, fileName});
-    UndoStack->setClean();
-    return true;
-}
-
-void TForm1::OpenGraph()
-{
-    EndDrag();
-    const QString fileName = AskGraphFile(this, QFileDialog::AcceptOpen, QStringLiteral("Abrir grafo"), {});
-    if (!fileName.isEmpty())
-        OpenGraphFile(fileName);
-}
-
-void TForm1::SaveGraph()
-{
-    EndDrag();
-    if (GraphFileName.isEmpty())
-        SaveGraphAs();
-    else
-        WriteGraphFile(GraphFileName);
-}
-
-void TForm1::SaveGraphAs()
-{
-    EndDrag();
-    const QString suggested = GraphFileName.isEmpty() ? QStringLiteral("Grafo.graphml") : GraphFileName;
-    const QString fileName = AskGraphFile(this, QFileDialog::AcceptSave, QStringLiteral("Guardar grafo"), suggested);
-    if (!fileName.isEmpty())
-        WriteGraphFile(fileName);
-}
-
-bool TForm1::WriteGraphFile(const QString& fileName)
-{
-    if (const auto failure = SaveGraphFile(Model, fileName)) {
-        QMessageBox::critical(this, QStringLiteral("Nodalia"),
-                              QStringLiteral("No se pudo guardar el grafo.\n\n%1.").arg(failure->Text()));
-        return false;
-    }
-    GraphFileName = fileName;
-    UndoStack->setClean();
-    UpdateTitle();
-    return true;
-}
+bool TForm1::OpenGraphFile(const QString& fileName) { return graphFiles.Open(fileName); }
 
 void TForm1::UpdateTitle()
 {
     // Without a file the caption is the program's own, unmarked.
-    if (GraphFileName.isEmpty()) {
+    const QString& fileName = document.FileName();
+    if (fileName.isEmpty()) {
         setWindowTitle(QStringLiteral("Trazaruta"));
         setWindowModified(false);
         return;
     }
-    setWindowTitle(QStringLiteral("Trazaruta - %1[*]").arg(QFileInfo(GraphFileName).fileName()));
-    setWindowModified(!UndoStack->isClean());
+    setWindowTitle(QStringLiteral("Trazaruta - %1[*]").arg(QFileInfo(fileName).fileName()));
+    setWindowModified(document.IsModified());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
@@ -126,5 +36,5 @@ void TForm1::dropEvent(QDropEvent* event)
     if (fileName.isEmpty())
         return;
     event->acceptProposedAction();
-    OpenGraphFile(fileName);
+    commands->Run([this, fileName] { OpenGraphFile(fileName); });
 }

@@ -1,116 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls, at their fixed places.
 #include "board/Fonts.h"
-#include "board/ResourceImage.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/BoardView.h"
+#include "ui/ControlLooks.h"
 #include "ui/Unit1.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace {
-
-const QColor Maroon(128, 0, 0);
-// How long a tooltip stays, in milliseconds.
-constexpr int HintHidePause = 10000;
-
-struct TButtonLook {
-    QString glyph;  // resource path, or empty
-    QString caption;  // may carry an & mnemonic
-    QString hint;
-    bool flat = true;
-    QKeySequence key = {};  // a tool's own key, named in its hint
-};
-
-void Decorate(QAbstractButton* button, const char* name, const QRect& geometry, const TButtonLook& look)
-{
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    // Reached with Tab; a click leaves the keyboard focus where it was, on
-    // the board say.
-    button->setFocusPolicy(Qt::TabFocus);
-    if (!look.glyph.isEmpty()) {
-        // With its doubled glyph beside it, for any screen the window may be
-        // on, not only the one it started on.
-        const QPixmap glyph = QPixmap::fromImage(ReadResourceImage(look.glyph, "PNG"));
-        QImage doubled = ReadResourceImage(QString(look.glyph).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")), "PNG");
-        doubled.setDevicePixelRatio(2);
-        QIcon icon(glyph);
-        icon.addPixmap(QPixmap::fromImage(doubled));
-        button->setIcon(icon);
-        button->setIconSize(glyph.size());
-    }
-    button->setText(look.caption);
-    // A glyph says nothing to a screen reader; the hint does.
-    if (look.caption.isEmpty())
-        button->setAccessibleName(look.hint);
-    if (!look.key.isEmpty())
-        button->setShortcut(look.key);
-    if (!look.hint.isEmpty()) {
-        const QString key = look.key.toString(QKeySequence::NativeText);
-        button->setToolTip(key.isEmpty() ? look.hint : QStringLiteral("%1 (%2)").arg(look.hint, key));
-        button->setToolTipDuration(HintHidePause);
-    }
-}
-
-// A flat tool-bar style button, with a glyph or a caption.
-template <class TButton = QToolButton>
-TButton* SpeedButton(QWidget* parent, const char* name, const QRect& geometry, const TButtonLook& look)
-{
-    auto* button = new TButton(parent);
-    Decorate(button, name, geometry, look);
-    button->setAutoRaise(look.flat);
-    return button;
-}
-
-// A raised button with its glyph and caption centred together.
-QPushButton* CommandButton(QWidget* parent, const char* name, const QRect& geometry, const TButtonLook& look)
-{
-    auto* button = new QPushButton(parent);
-    Decorate(button, name, geometry, look);
-    return button;
-}
-
-QFrame* Separator(QWidget* parent, int x, QFrame::Shadow shadow)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(shadow);
-    line->setGeometry(x, 4, 3, 26);
-    return line;
-}
-
-// A sunken box showing one number, in bold 10-point type. Screen readers read
-// the number as its name, so its role goes in the description.
-QLabel* NumberPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(SansFont(10, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, QPoint at)
-{
-    auto* label = new QLabel(text, parent);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
-}  // namespace
 
 void TForm1::CreateControls()
 {
@@ -161,7 +62,7 @@ void TForm1::CreateControls()
     QPalette white = Panel2->palette();
     white.setColor(QPalette::Window, Qt::white);
     Panel2->setPalette(white);
-    Image = new TBoardView(BoardPicture.Image(), Panel2);
+    Image = new TBoardView(document.Picture().Image(), Panel2);
     Image->setObjectName(QStringLiteral("Image"));
     Image->setGeometry(5, 5, 320, 320);
     Image->setAccessibleName(QStringLiteral("Tablero"));

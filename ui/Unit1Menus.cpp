@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's context menus and the shortcuts of their commands.
+// The main window's commands: one table of them, and the context menus that show them.
 #include "ui/BoardView.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -10,103 +11,99 @@
 
 namespace {
 
-QAction* CommandAction(QWidget* window, const char* name, const QString& text, const QList<QKeySequence>& keys)
-{
-    auto* action = new QAction(text, window);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcuts(keys);
-    // The window has no menu bar, so the shortcuts live on the window itself.
-    window->addAction(action);
-    return action;
-}
+// The context menu's commands in their order; nullptr draws a separator.
+const char* const MenuCommands[] = {
+    "actNewExercise", "actNewSheet", "actOpenGraph",  "actSaveGraph", "actSaveGraphAs", nullptr,
+    "actExportPicture", "actCopyPicture", "actCopyTikz", "actPrint", nullptr, "actUndo", "actRedo", nullptr,
+    "actStepByStep", "actPractice", "actPresentation", "actAbout",
+};
 
 }  // namespace
 
 void TForm1::CreateActions()
 {
-    UndoStack = new QUndoStack(this);
-    actNewExercise = CommandAction(this, "actNewExercise", QStringLiteral("Nuevo ejercicio…"),
-                                   {QKeySequence(Qt::CTRL | Qt::Key_E)});
-    actOpenGraph = CommandAction(this, "actOpenGraph", QStringLiteral("Abrir grafo…"), {QKeySequence::Open});
-    actSaveGraph = CommandAction(this, "actSaveGraph", QStringLiteral("Guardar grafo"), {QKeySequence::Save});
-    actSaveGraphAs = CommandAction(this, "actSaveGraphAs", QStringLiteral("Guardar grafo como…"),
-                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    actUndo = CommandAction(this, "actUndo", QStringLiteral("Deshacer"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    actRedo = CommandAction(this, "actRedo", QStringLiteral("Rehacer"),
-                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    actStepByStep = CommandAction(this, "actStepByStep", QStringLiteral("Paso a paso"),
-                                  {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_T)});
-    actPractice = CommandAction(this, "actPractice", QStringLiteral("Práctica"), {QKeySequence(Qt::Key_F6)});
-    actPrint = CommandAction(this, "actPrint", QStringLiteral("Imprimir…"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
-    actPresentation = CommandAction(this, "actPresentation", QStringLiteral("Presentación"),
-                                    {QKeySequence(Qt::Key_F11)});
-    // Escape lets go of a drag in progress, as if it never started.
-    auto* cancelDrag = CommandAction(this, "actCancelDrag", QStringLiteral("Cancelar"), {QKeySequence(Qt::Key_Escape)});
-    connect(cancelDrag, &QAction::triggered, this, &TForm1::EndDrag);
-    actUndo->setEnabled(false);
-    actRedo->setEnabled(false);
-
-    connect(actNewExercise, &QAction::triggered, this, &TForm1::NewExercise);
-    connect(actOpenGraph, &QAction::triggered, this, &TForm1::OpenGraph);
-    connect(actSaveGraph, &QAction::triggered, this, &TForm1::SaveGraph);
-    connect(actSaveGraphAs, &QAction::triggered, this, &TForm1::SaveGraphAs);
-    connect(actStepByStep, &QAction::triggered, this, &TForm1::ShowStepWindow);
-    connect(actPractice, &QAction::triggered, this, &TForm1::ShowPracticeWindow);
-    connect(actPrint, &QAction::triggered, this, &TForm1::PrintBoard);
-    connect(actPresentation, &QAction::triggered, this, &TForm1::ShowPresentation);
-    connect(actUndo, &QAction::triggered, this, [this] {
-        EndDrag();
-        UndoStack->undo();
+    commands = new TCommands(*this, [this] { gestures.EndDrag(); });
+    QUndoStack* undo = &document.UndoStack();
+    commands->Add({
+        {"actNewExercise", QStringLiteral("Nuevo ejercicio…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
+         [this] { exercises.NewExercise(); }},
+        {"actNewSheet", QStringLiteral("Hoja de ejercicios…"), {}, [this] { exercises.NewSheet(); }},
+        {"actOpenGraph", QStringLiteral("Abrir grafo…"), {QKeySequence::Open}, [this] { graphFiles.AskAndOpen(); }},
+        {"actSaveGraph", QStringLiteral("Guardar grafo"), {QKeySequence::Save}, [this] { graphFiles.Save(); }},
+        {"actSaveGraphAs", QStringLiteral("Guardar grafo como…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+         [this] { graphFiles.SaveAs(); }},
+        {"actExportPicture", QStringLiteral("Exportar imagen…"), {}, [this] { exports.ExportPicture(); }},
+        {"actCopyPicture", QStringLiteral("Copiar imagen"), {}, [this] { exports.CopyPicture(); }},
+        {"actCopyTikz", QStringLiteral("Copiar como TikZ"), {}, [this] { exports.CopyTikz(); }},
+        {"actPrint", QStringLiteral("Imprimir…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+         [this] { exports.Print(sideWindows->ShowsSteps()); }},
+        {"actUndo", QStringLiteral("Deshacer"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [undo] { undo->undo(); }},
+        {"actRedo", QStringLiteral("Rehacer"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         [undo] { undo->redo(); }},
+        {"actStepByStep", QStringLiteral("Paso a paso"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_T)},
+         [this] { sideWindows->ShowSteps(); }},
+        {"actPractice", QStringLiteral("Práctica"), {QKeySequence(Qt::Key_F6)},
+         [this] {
+             // A press on the board answers with the arrow.
+             gestures.ChooseTool(tlSelect);
+             sideWindows->ShowPractice();
+         }},
+        {"actPresentation", QStringLiteral("Presentación"), {QKeySequence(Qt::Key_F11)},
+         [this] { sideWindows->ShowPresentation(); }},
+        {"actAbout", QStringLiteral("Acerca de"), {}, [this] { SystemCommand(cmAboutMain); }},
+        {"actHelp", QStringLiteral("Ayuda"), {QKeySequence::HelpContents}, [this] { SystemCommand(cmAboutApp); }},
+        {"actQuit", QStringLiteral("Salir"), {QKeySequence::Quit}, [this] { close(); }},
+        // Escape lets go of a drag in progress, as if it never started: the
+        // dispatch does just that.
+        {"actCancelDrag", QStringLiteral("Cancelar"), {QKeySequence(Qt::Key_Escape)}, [] {}},
     });
-    connect(actRedo, &QAction::triggered, this, [this] {
-        EndDrag();
-        UndoStack->redo();
-    });
-    connect(UndoStack, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
-    connect(UndoStack, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
-    connect(UndoStack, &QUndoStack::cleanChanged, this, &TForm1::UpdateTitle);
+    for (const char* name : {"actUndo", "actRedo"})
+        commands->Action(name)->setEnabled(false);
+    connect(undo, &QUndoStack::canUndoChanged, commands->Action("actUndo"), &QAction::setEnabled);
+    connect(undo, &QUndoStack::canRedoChanged, commands->Action("actRedo"), &QAction::setEnabled);
+    sideWindows->SharePracticeKeys({commands->Action("actStepByStep"), commands->Action("actPractice"),
+                                    commands->Action("actUndo"), commands->Action("actRedo")});
 }
 
-// The undo stack, a child, reports its last change of state as it goes,
-// when the rest of this window is gone already.
-TForm1::~TForm1() { disconnect(UndoStack, nullptr, this, nullptr); }
+QAction* TForm1::Command(const char* name) const { return commands->Action(name); }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
-    EndDrag();
+    gestures.EndDrag();
     QMenu menu(this);
     const QPoint onBoard = Image->mapFrom(this, event->pos());
     if (Image->rect().contains(onBoard))
         AddBoardItems(menu, {onBoard.x(), onBoard.y()});
-    menu.addAction(actNewExercise);
-    menu.addAction(QStringLiteral("Hoja de ejercicios…"), this, &TForm1::NewSheet);
-    menu.addAction(actOpenGraph);
-    menu.addAction(actSaveGraph);
-    menu.addAction(actSaveGraphAs);
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("Exportar imagen…"), this, &TForm1::ExportPicture);
-    menu.addAction(QStringLiteral("Copiar imagen"), this, &TForm1::CopyPicture);
-    menu.addAction(QStringLiteral("Copiar como TikZ"), this, &TForm1::CopyTikz);
-    menu.addAction(actPrint);
-    menu.addSeparator();
-    menu.addAction(actUndo);
-    menu.addAction(actRedo);
-    menu.addSeparator();
-    menu.addAction(actStepByStep);
-    menu.addAction(actPractice);
-    menu.addAction(actPresentation);
-    menu.addAction(QStringLiteral("Acerca de"), this, [this] { SystemCommand(cmAboutMain); });
+    for (const char* name : MenuCommands) {
+        if (name == nullptr)
+            menu.addSeparator();
+        else
+            menu.addAction(commands->Action(name));
+    }
     menu.exec(event->globalPos());
 }
 
 void TForm1::AddBoardItems(QMenu& menu, TPoint p)
 {
-    if (const int node = Model.HitNode(p); node != NoNode) {
-        menu.addAction(QStringLiteral("Borrar nodo %1").arg(node), this, [this, node] { DeleteNode(node); });
+    const auto add = [this, &menu](const QString& text, std::function<void()> handler) {
+        menu.addAction(text, this, [this, handler = std::move(handler)] { commands->Run(handler); });
+    };
+    if (const int node = document.Model().HitNode(p); node != NoNode) {
+        add(QStringLiteral("Borrar nodo %1").arg(node), [this, node] { document.DeleteNode(node); });
         menu.addSeparator();
-    } else if (const auto link = Model.HitLink(p)) {
-        menu.addAction(QStringLiteral("Cambiar peso…"), this, [this, link] { ChangeWeight(*link); });
-        menu.addAction(QStringLiteral("Borrar enlace"), this, [this, link] { DeleteLink(*link); });
+    } else if (const auto link = document.Model().HitLink(p)) {
+        add(QStringLiteral("Cambiar peso…"), [this, link] { ChangeWeight(*link); });
+        add(QStringLiteral("Borrar enlace"), [this, link] { document.DeleteLink(*link); });
         menu.addSeparator();
     }
+}
+
+void TForm1::ChangeWeight(TLinkEnds link)
+{
+    TForm2& dialog = WeightDialog();
+    dialog.ProposedWeight = document.Model().Weights[link.first][link.second];
+    CenterOnMain(dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        document.ChangeWeight(link, LinkWeight);
 }

@@ -39,7 +39,7 @@ protected:
     // Whether node n shows the route ball (blue) rather than the plain one.
     bool ShowsRouteBall(int n) const
     {
-        const TPoint c = form1.Model.NodePos[n];
+        const TPoint c = document.Model().NodePos[n];
         const TBitmap ball = LoadRouteBallBitmap();
         // Left of the number, where no digit stroke lies.
         return BoardImage().pixel(c.X - 7, c.Y) == (ball.Image().pixel(3, 10) | 0xff000000u);
@@ -83,7 +83,7 @@ TEST_F(BoardCommandsTest, TypicalUseFindsTheRouteThroughAllThreeNodes)
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(ShowsRouteBall(n)) << "node " << n;
     EXPECT_EQ(BoardImage().pixel(85, 160), BoardColours::RouteBlue);
-    EXPECT_EQ(form1.ToolMode, tlSelect);
+    EXPECT_EQ(gestures.ToolMode(), tlSelect);
     EXPECT_TRUE(form1.SpeedButton7->isChecked());
 }
 
@@ -159,7 +159,7 @@ TEST_F(BoardCommandsTest, MnemonicsRunTheCommands)
     QTest::keyClick(&form1, Qt::Key_B, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Listing() == QStringLiteral("Nodos no conectados"); }, PatienceMs));
     QTest::keyClick(&form1, Qt::Key_N, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form1.Model.NodeCount == 0; }, PatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return document.Model().NodeCount == 0; }, PatienceMs));
     EXPECT_TRUE(Listing().isEmpty());
 }
 
@@ -179,10 +179,10 @@ TEST_F(BoardCommandsTest, NewGraphReturnsToTheStartUpState)
     EXPECT_EQ(form1.lblFin->text(), QString());
     EXPECT_TRUE(Listing().isEmpty());
     EXPECT_TRUE(form1.SpeedButton7->isChecked());
-    EXPECT_EQ(form1.ToolMode, tlSelect);
-    EXPECT_EQ(form1.Model.NodeCount, 0);
-    EXPECT_TRUE(form1.Model.EndFollowsLast);
-    EXPECT_EQ(form1.Model.Weights[1][2], NoLink);
+    EXPECT_EQ(gestures.ToolMode(), tlSelect);
+    EXPECT_EQ(document.Model().NodeCount, 0);
+    EXPECT_TRUE(document.Model().EndFollowsLast);
+    EXPECT_EQ(document.Model().Weights[1][2], NoLink);
 }
 
 TEST_F(BoardCommandsTest, SavesTheBoardAsA24BitBmpWhateverTheName)
@@ -234,7 +234,7 @@ TEST_F(BoardCommandsTest, FailedSaveReportsTheReasonAndKeepsEverything)
     }
     PlaceNodes({{40, 40}});
     const QImage board = BoardImage();
-    const TBoardModel model = form1.Model;
+    const TBoardModel model = document.Model();
 
     struct Case {
         const char* name;
@@ -253,8 +253,8 @@ TEST_F(BoardCommandsTest, FailedSaveReportsTheReasonAndKeepsEverything)
         EXPECT_TRUE(message.startsWith(QStringLiteral("Nodalia: No se pudo guardar"))) << message.toStdString();
         EXPECT_TRUE(message.endsWith(c.reason)) << message.toStdString();
         EXPECT_EQ(BoardImage(), board);
-        EXPECT_EQ(form1.Model.NodePos, model.NodePos);
-        EXPECT_EQ(form1.Model.NodeCount, model.NodeCount);
+        EXPECT_EQ(document.Model().NodePos, model.NodePos);
+        EXPECT_EQ(document.Model().NodeCount, model.NodeCount);
     }
     QFile kept(existing);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -32,7 +32,7 @@ protected:
 
     void ExpectBoardShows(const TBoardStory& story)
     {
-        EXPECT_EQ(form1.Model.Story, story);
+        EXPECT_EQ(document.Model().Story, story);
         EXPECT_EQ(BoardImage(), RecomposeBoard(story).Image()) << "the board is recomposed";
         EXPECT_TRUE(Listing().isEmpty());
         EXPECT_EQ(form1.lblResp->text(), QStringLiteral("0"));
@@ -62,7 +62,7 @@ TEST_F(EditingTest, EveryChangeIsUndoneAndRedone)
              OnNextWeightDialog(QStringLiteral("77"));
              Drag({40, 60}, {160, 220});
              EXPECT_TRUE(ModalWasAnswered());
-             EXPECT_EQ(form1.Model.Weights[1][3], 77);
+             EXPECT_EQ(document.Model().Weights[1][3], 77);
          }},
         {"picking the start",
          [&] {
@@ -92,16 +92,16 @@ TEST_F(EditingTest, EveryChangeIsUndoneAndRedone)
          [&] {
              OnNextWeightDialog(QStringLiteral("4321"));
              ContextMenu({160, 140}, QStringLiteral("Cambiar peso…"));
-             EXPECT_EQ(form1.Model.Weights[2][3], 4321);
+             EXPECT_EQ(document.Model().Weights[2][3], 4321);
          }},
         {"a new graph", [&] { Click(form1.SpeedButton6); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Click(form1.SpeedButton5);  // a shown route must not survive an undo
-        const TBoardStory before = form1.Model.Story;
+        const TBoardStory before = document.Model().Story;
         c.change();
-        const TBoardStory after = form1.Model.Story;
+        const TBoardStory after = document.Model().Story;
         ASSERT_NE(after, before) << "the change changed nothing";
 
         Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -120,7 +120,7 @@ TEST_F(EditingTest, EveryChangeIsUndoneAndRedone)
 TEST_F(EditingTest, TheWholeDrawingIsUndoneStepByStep)
 {
     int steps = 0;
-    while (form1.actUndo->isEnabled()) {
+    while (form1.Command("actUndo")->isEnabled()) {
         Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
         ++steps;
     }
@@ -128,9 +128,9 @@ TEST_F(EditingTest, TheWholeDrawingIsUndoneStepByStep)
     EXPECT_EQ(BoardImage(), RecomposeBoard({}).Image());
     EXPECT_EQ(form1.lblEmpiezo->text(), QString());
     EXPECT_EQ(form1.lblFin->text(), QString());
-    while (form1.actRedo->isEnabled())
+    while (form1.Command("actRedo")->isEnabled())
         Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    EXPECT_EQ(form1.Model.NodeCount, 3);
+    EXPECT_EQ(document.Model().NodeCount, 3);
     EXPECT_EQ(form1.lblEmpiezo->text(), QStringLiteral("1"));
     EXPECT_EQ(form1.lblFin->text(), QStringLiteral("3"));
 }
@@ -146,39 +146,39 @@ TEST_F(EditingTest, UndoingAnEndPickBringsBackTheEndBeforeIt)
     Click(form1.SpeedButton4);
     Press({160, 60});
     Release({160, 60});
-    ASSERT_EQ(form1.Model.EndNode, 2);
+    ASSERT_EQ(document.Model().EndNode, 2);
 
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(form1.Model.EndNode, 1);
+    EXPECT_EQ(document.Model().EndNode, 1);
     EXPECT_EQ(form1.lblFin->text(), QStringLiteral("1"));
 }
 
 TEST_F(EditingTest, DraggingANodeMovesItWithItsLinks)
 {
-    const std::int32_t weight = form1.Model.Weights[1][2];
+    const std::int32_t weight = document.Model().Weights[1][2];
     Press({162, 58});
     Move({200, 100});
-    EXPECT_EQ(form1.Model.NodePos[2], (TPoint{200, 100})) << "the node follows the pointer";
-    EXPECT_EQ(BoardImage(), RecomposeBoard(form1.Model.Story).Image());
+    EXPECT_EQ(document.Model().NodePos[2], (TPoint{200, 100})) << "the node follows the pointer";
+    EXPECT_EQ(BoardImage(), RecomposeBoard(document.Model().Story).Image());
     Move({400, -50});
     Release({400, -50});
 
-    EXPECT_EQ(form1.Model.NodePos[2], (TPoint{BoardSize - 1, 0})) << "kept on the board";
-    EXPECT_EQ(form1.Model.Weights[1][2], weight);
-    EXPECT_EQ(BoardImage(), RecomposeBoard(form1.Model.Story).Image());
-    EXPECT_EQ(form1.UndoStack->count(), 6) << "one move, one step";
+    EXPECT_EQ(document.Model().NodePos[2], (TPoint{BoardSize - 1, 0})) << "kept on the board";
+    EXPECT_EQ(document.Model().Weights[1][2], weight);
+    EXPECT_EQ(BoardImage(), RecomposeBoard(document.Model().Story).Image());
+    EXPECT_EQ(document.UndoStack().count(), 6) << "one move, one step";
 }
 
 TEST_F(EditingTest, PressingBesideTheNodesChangesNothing)
 {
     const QImage before = BoardImage();
-    const TBoardStory story = form1.Model.Story;
+    const TBoardStory story = document.Model().Story;
     Drag({250, 250}, {100, 100});
     Press({160, 60});
     Release({160, 60});
-    EXPECT_EQ(form1.Model.Story, story);
+    EXPECT_EQ(document.Model().Story, story);
     EXPECT_EQ(BoardImage(), before);
-    EXPECT_EQ(form1.UndoStack->count(), 5);
+    EXPECT_EQ(document.UndoStack().count(), 5);
 }
 
 TEST_F(EditingTest, ContextMenusOfferWhatLiesUnderThePointer)
@@ -243,14 +243,14 @@ TEST_P(MidDragTest, ACommandDuringALinkDragEndsItAndLeavesNoBand)
     ASSERT_NE(BoardImage(), before) << "the band shows";
     Run(GetParam());
     // A mnemonic clicks its button after showing it pressed a moment.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form1.Dragging; }, PatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gestures.Dragging(); }, PatienceMs));
 
-    TBitmap expected = RecomposeBoard(form1.Model.Story);
+    TBitmap expected = RecomposeBoard(document.Model().Story);
     if (GetParam() == TMidDragCommand::Route)
-        PaintRouteOver(expected, form1.Model);
+        PaintRouteOver(expected, document.Model());
     EXPECT_EQ(BoardImage(), expected.Image()) << "no band is left";
     Release({160, 220});
-    EXPECT_EQ(form1.Model.Weights[1][3], NoLink) << "the ended drag makes no link";
+    EXPECT_EQ(document.Model().Weights[1][3], NoLink) << "the ended drag makes no link";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, MidDragTest,
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, MidDragTest,
 
 TEST_F(EditingTest, EscapeLetsGoOfADragOrALink)
 {
-    const TBoardStory story = form1.Model.Story;
+    const TBoardStory story = document.Model().Story;
     const QImage picture = BoardImage();
     struct Case {
         const char* name;
@@ -294,8 +294,8 @@ TEST_F(EditingTest, EscapeLetsGoOfADragOrALink)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.act();
-        EXPECT_EQ(form1.Model.Story, story);
-        EXPECT_EQ(form1.Model.Weights[1][3], NoLink);
+        EXPECT_EQ(document.Model().Story, story);
+        EXPECT_EQ(document.Model().Weights[1][3], NoLink);
         EXPECT_EQ(BoardImage(), picture) << "no line or band is left";
         Click(form1.SpeedButton7);
     }
@@ -336,7 +336,7 @@ TEST_F(EditingTest, ScreenReadersHearAFrameAndRadioButtonTools)
     QAccessible::queryAccessibleInterface(form1.SpeedButton1)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(form1.ToolMode, tlInsertNode);
+    EXPECT_EQ(gestures.ToolMode(), tlInsertNode);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(form1.SpeedButton1)->state().checked);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form1.SpeedButton5)->role(), QAccessible::Button)
         << "other buttons stay buttons";
@@ -344,14 +344,14 @@ TEST_F(EditingTest, ScreenReadersHearAFrameAndRadioButtonTools)
 
 TEST_F(EditingTest, ACommandDuringAMovePutsTheNodeBack)
 {
-    const TBoardStory story = form1.Model.Story;
+    const TBoardStory story = document.Model().Story;
     Press({160, 60});
     Move({250, 120});
     QTest::keyClick(&form1, Qt::Key_B, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form1.Dragging; }, PatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gestures.Dragging(); }, PatienceMs));
     Release({250, 120});
-    EXPECT_EQ(form1.Model.Story, story);
-    EXPECT_EQ(form1.UndoStack->count(), 5);
+    EXPECT_EQ(document.Model().Story, story);
+    EXPECT_EQ(document.UndoStack().count(), 5);
 }
 
 }  // namespace

@@ -56,15 +56,15 @@ protected:
 
     void ExpectBoardShows(const TBoardStory& story)
     {
-        EXPECT_EQ(form1.Model.Story, story);
+        EXPECT_EQ(document.Model().Story, story);
         EXPECT_EQ(BoardImage(), RecomposeBoard(story).Image()) << "the board is drawn anew";
     }
 };
 
 TEST_F(ExerciseDialogTest, PutsTheExerciseOfTheSeedOnTheBoardAsOneChange)
 {
-    const TBoardStory drawn = form1.Model.Story;
-    const int changes = form1.UndoStack->count();
+    const TBoardStory drawn = document.Model().Story;
+    const int changes = document.UndoStack().count();
     WithDialog([this](TExerciseDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nuevo ejercicio"));
         EXPECT_EQ(dialog.LevelBox->currentText(), QStringLiteral("Fácil"));
@@ -84,10 +84,10 @@ TEST_F(ExerciseDialogTest, PutsTheExerciseOfTheSeedOnTheBoardAsOneChange)
 
     const TBoardStory exercise = MakeExercise(424242, TExerciseLevel::Medium, 7)->Story;
     ExpectBoardShows(exercise);
-    EXPECT_EQ(form1.lblEmpiezo->text().toInt(), form1.Model.StartNode);
-    EXPECT_EQ(form1.lblFin->text().toInt(), form1.Model.EndNode);
-    EXPECT_EQ(form1.UndoStack->count(), changes + 1);
-    EXPECT_EQ(form1.UndoStack->undoText(), QStringLiteral("Nuevo ejercicio, semilla 424242"));
+    EXPECT_EQ(form1.lblEmpiezo->text().toInt(), document.Model().StartNode);
+    EXPECT_EQ(form1.lblFin->text().toInt(), document.Model().EndNode);
+    EXPECT_EQ(document.UndoStack().count(), changes + 1);
+    EXPECT_EQ(document.UndoStack().undoText(), QStringLiteral("Nuevo ejercicio, semilla 424242"));
 
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     ExpectBoardShows(drawn);
@@ -97,9 +97,9 @@ TEST_F(ExerciseDialogTest, PutsTheExerciseOfTheSeedOnTheBoardAsOneChange)
 
 TEST_F(ExerciseDialogTest, TheContextMenuOpensItAndCancellingChangesNothing)
 {
-    const TBoardStory drawn = form1.Model.Story;
+    const TBoardStory drawn = document.Model().Story;
     const QImage picture = BoardImage();
-    const int changes = form1.UndoStack->count();
+    const int changes = document.UndoStack().count();
     OnNextModal([this](QWidget* modal) {
         auto* dialog = qobject_cast<TExerciseDialog*>(modal);
         ASSERT_NE(dialog, nullptr) << "no exercise dialog";
@@ -109,9 +109,9 @@ TEST_F(ExerciseDialogTest, TheContextMenuOpensItAndCancellingChangesNothing)
     EXPECT_TRUE(ModalWasAnswered());
     WithDialog([](TExerciseDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
 
-    EXPECT_EQ(form1.Model.Story, drawn);
+    EXPECT_EQ(document.Model().Story, drawn);
     EXPECT_EQ(BoardImage(), picture);
-    EXPECT_EQ(form1.UndoStack->count(), changes);
+    EXPECT_EQ(document.UndoStack().count(), changes);
 }
 
 TEST_F(ExerciseDialogTest, NodesFollowTheLevelAndTheSeedMustBeANumber)
@@ -180,7 +180,7 @@ TEST_F(ExerciseDialogTest, KeepsLevelAndNodesAndPicksANewSeedEachTime)
         TypeSeed(dialog, QStringLiteral("12345678901"));
         QTest::keyClick(dialog.SeedEdit, Qt::Key_Return);
     });
-    EXPECT_EQ(form1.Model.Story, MakeExercise(12345678901u, TExerciseLevel::Hard, 12)->Story);
+    EXPECT_EQ(document.Model().Story, MakeExercise(12345678901u, TExerciseLevel::Hard, 12)->Story);
 
     WithDialog([this](TExerciseDialog& dialog) {
         EXPECT_EQ(dialog.LevelBox->currentText(), QStringLiteral("Difícil"));

@@ -48,7 +48,7 @@ protected:
     {
         TBitmap drawn(BoardSize, BoardSize);
         TCanvas canvas(drawn);
-        PaintBoard(canvas, form1.Model.Story, form1.PaintedRoutes);
+        PaintBoard(canvas, document.Model().Story, document.PaintedRoutes());
         return drawn.Image();
     }
 
@@ -90,11 +90,11 @@ TEST_F(ExportTest, DrawingsShowWhatThePictureShows)
         step();
         EXPECT_EQ(Drawn(), BoardImage()) << "after " << name;
     }
-    ASSERT_EQ(form1.PaintedRoutes.size(), 2u);
-    EXPECT_NE(BoardImage(), RecomposeBoard(form1.Model.Story).Image()) << "the routes are part of the picture";
+    ASSERT_EQ(document.PaintedRoutes().size(), 2u);
+    EXPECT_NE(BoardImage(), RecomposeBoard(document.Model().Story).Image()) << "the routes are part of the picture";
 
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_TRUE(form1.PaintedRoutes.empty()) << "drawn anew, without its routes";
+    EXPECT_TRUE(document.PaintedRoutes().empty()) << "drawn anew, without its routes";
     EXPECT_EQ(Drawn(), BoardImage());
 }
 

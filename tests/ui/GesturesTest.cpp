@@ -18,8 +18,8 @@ TEST_F(GesturesTest, NodesArePlacedAtTheReleasePoint)
     Press({50, 60});
     Move({80, 80});
     Release({100, 120});
-    ASSERT_EQ(form1.Model.NodeCount, 1);
-    EXPECT_EQ(form1.Model.NodePos[1], (TPoint{100, 120}));
+    ASSERT_EQ(document.Model().NodeCount, 1);
+    EXPECT_EQ(document.Model().NodePos[1], (TPoint{100, 120}));
     EXPECT_NE(BoardImage().pixel(100, 118), BoardImage().pixel(50, 60)) << "the ball is painted";
     EXPECT_EQ(form1.lblEmpiezo->text(), QStringLiteral("1"));
     EXPECT_EQ(form1.lblFin->text(), QStringLiteral("1"));
@@ -30,7 +30,7 @@ TEST_F(GesturesTest, ReleaseOffTheBoardPlacesNoNode)
     Click(form1.SpeedButton1);
     Press({300, 300});
     Release({340, 300});
-    EXPECT_EQ(form1.Model.NodeCount, 0);
+    EXPECT_EQ(document.Model().NodeCount, 0);
 }
 
 TEST_F(GesturesTest, EndFollowsNewNodesUntilPicked)
@@ -42,11 +42,11 @@ TEST_F(GesturesTest, EndFollowsNewNodesUntilPicked)
     Click(form1.SpeedButton4);
     Press({120, 42});
     Release({120, 42});
-    EXPECT_EQ(form1.Model.EndNode, 2);
+    EXPECT_EQ(document.Model().EndNode, 2);
     EXPECT_EQ(form1.lblFin->text(), QStringLiteral("2"));
 
     PlaceNodes({{280, 40}});
-    EXPECT_EQ(form1.Model.EndNode, 2);
+    EXPECT_EQ(document.Model().EndNode, 2);
     EXPECT_EQ(form1.lblFin->text(), QStringLiteral("2"));
 }
 
@@ -70,9 +70,9 @@ TEST_F(GesturesTest, PickToolsLastOnePressAndReturnToTheArrow)
         EXPECT_TRUE(form1.SpeedButton7->isChecked());
         Press(c.press);
         Release(c.press);
-        EXPECT_EQ(form1.Model.StartNode, c.start);
-        EXPECT_EQ(form1.Model.EndNode, c.end);
-        EXPECT_EQ(form1.ToolMode, tlSelect);
+        EXPECT_EQ(document.Model().StartNode, c.start);
+        EXPECT_EQ(document.Model().EndNode, c.end);
+        EXPECT_EQ(gestures.ToolMode(), tlSelect);
         EXPECT_EQ(form1.Image->cursor().shape(), Qt::ArrowCursor);
     }
 }
@@ -83,8 +83,8 @@ TEST_F(GesturesTest, EndPickedBeforeAnyNodeStaysUnset)
     Press({100, 100});
     Release({100, 100});
     PlaceNodes({{40, 40}, {120, 40}});
-    EXPECT_EQ(form1.Model.StartNode, 1);
-    EXPECT_EQ(form1.Model.EndNode, NoNode);
+    EXPECT_EQ(document.Model().StartNode, 1);
+    EXPECT_EQ(document.Model().EndNode, NoNode);
     EXPECT_EQ(form1.lblFin->text(), QString());
 }
 
@@ -96,8 +96,8 @@ TEST_F(GesturesTest, LinkWithoutTheDialogTakesTheProposedWeight)
     Drag({50, 100}, {140, 100});
 
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(form1.Model.Weights[1][2], 10);
-    EXPECT_EQ(form1.Model.Weights[2][1], 10);
+    EXPECT_EQ(document.Model().Weights[1][2], 10);
+    EXPECT_EQ(document.Model().Weights[2][1], 10);
     EXPECT_EQ(BoardImage().pixel(75, 100), BoardColours::Black) << "the link line";
 }
 
@@ -114,7 +114,7 @@ TEST_F(GesturesTest, LinkThroughTheDialogTakesTheTypedWeight)
     });
     Drag({50, 100}, {140, 100});
     ASSERT_TRUE(ModalWasAnswered());
-    EXPECT_EQ(form1.Model.Weights[1][2], 25);
+    EXPECT_EQ(document.Model().Weights[1][2], 25);
     EXPECT_EQ(form1.LinkWeight, 25);
 }
 
@@ -128,8 +128,8 @@ TEST_F(GesturesTest, NoLinkUnlessBothEndsAreNodes)
 
     Drag({250, 250}, {140, 200});
     Drag({140, 200}, {250, 250});
-    EXPECT_EQ(form1.Model.Weights[1][3], NoLink);
-    EXPECT_EQ(form1.Model.Weights[2][3], NoLink);
+    EXPECT_EQ(document.Model().Weights[1][3], NoLink);
+    EXPECT_EQ(document.Model().Weights[2][3], NoLink);
     EXPECT_EQ(BoardImage(), linked) << "the rubber band left no trace";
 }
 
@@ -140,7 +140,7 @@ TEST_F(GesturesTest, PressAndReleaseOnOneNodeMakeNothing)
     const QImage before = BoardImage();
     Drag({50, 100}, {53, 98});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(form1.Model.Weights[1][1], 0);
+    EXPECT_EQ(document.Model().Weights[1][1], 0);
     EXPECT_EQ(BoardImage(), before);
 }
 
@@ -163,11 +163,11 @@ TEST_F(GesturesTest, SelectToolPressedBesideTheNodesChangesNothing)
     PlaceNodes({{50, 100}, {140, 100}});
     Click(form1.SpeedButton7);
     const QImage before = BoardImage();
-    const TBoardModel model = form1.Model;
+    const TBoardModel model = document.Model();
     Drag({95, 160}, {140, 100});
     EXPECT_EQ(BoardImage(), before);
-    EXPECT_EQ(form1.Model.Weights, model.Weights);
-    EXPECT_EQ(form1.Model.NodeCount, model.NodeCount);
+    EXPECT_EQ(document.Model().Weights, model.Weights);
+    EXPECT_EQ(document.Model().NodeCount, model.NodeCount);
 }
 
 TEST_F(GesturesTest, TheThirtyFirstNodeIsRefusedWithAMessage)
@@ -177,7 +177,7 @@ TEST_F(GesturesTest, TheThirtyFirstNodeIsRefusedWithAMessage)
         Press({20 + (i % 6) * 50, 20 + (i / 6) * 50});
         Release({20 + (i % 6) * 50, 20 + (i / 6) * 50});
     }
-    ASSERT_EQ(form1.Model.NodeCount, MaxNodes);
+    ASSERT_EQ(document.Model().NodeCount, MaxNodes);
     const QImage before = BoardImage();
 
     QString title;
@@ -192,7 +192,7 @@ TEST_F(GesturesTest, TheThirtyFirstNodeIsRefusedWithAMessage)
     Release({300, 300});
     ASSERT_TRUE(ModalWasAnswered());
     EXPECT_EQ(title, QStringLiteral("Nodalia"));
-    EXPECT_EQ(form1.Model.NodeCount, MaxNodes);
+    EXPECT_EQ(document.Model().NodeCount, MaxNodes);
     EXPECT_EQ(BoardImage(), before);
 }
 

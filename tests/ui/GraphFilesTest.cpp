@@ -59,7 +59,7 @@ protected:
 
 TEST_F(GraphFilesTest, ASavedGraphOpensAsItWas)
 {
-    const TBoardModel drawn = form1.Model;
+    const TBoardModel drawn = document.Model();
     SaveAs(PathOf("ejercicio.graphml"));
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta - ejercicio.graphml[*]"));
     EXPECT_FALSE(form1.isWindowModified());
@@ -68,8 +68,8 @@ TEST_F(GraphFilesTest, ASavedGraphOpensAsItWas)
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta")) << "a new graph has no file";
     Open(PathOf("ejercicio.graphml"));
 
-    ExpectSameGraph(form1.Model, drawn);
-    EXPECT_EQ(BoardImage(), RecomposeBoard(form1.Model.Story).Image());
+    ExpectSameGraph(document.Model(), drawn);
+    EXPECT_EQ(BoardImage(), RecomposeBoard(document.Model().Story).Image());
     EXPECT_EQ(form1.lblFin->text(), QStringLiteral("2"));
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta - ejercicio.graphml[*]"));
     EXPECT_FALSE(form1.isWindowModified());
@@ -88,7 +88,7 @@ TEST_F(GraphFilesTest, SaveWritesTheOpenFileWithoutAskingAndClearsTheMark)
     ASSERT_TRUE(story) << error.Text().toStdString();
     TBoardModel saved;
     saved.Replay(*story);
-    ExpectSameGraph(saved, form1.Model);
+    ExpectSameGraph(saved, document.Model());
 
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_TRUE(form1.isWindowModified()) << "the board differs from the file again";
@@ -107,9 +107,9 @@ TEST_F(GraphFilesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
                "<edge source=\"a\" target=\"b\"><data key=\"w\">doce</data></edge>\n"
                "</graph></graphml>\n");
     file.close();
-    const TBoardStory story = form1.Model.Story;
+    const TBoardStory story = document.Model().Story;
     const QImage picture = BoardImage();
-    const int changes = form1.UndoStack->count();
+    const int changes = document.UndoStack().count();
 
     QString message;
     OnNextModal([&](QWidget* box) {
@@ -120,19 +120,19 @@ TEST_F(GraphFilesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
     EXPECT_TRUE(ModalWasAnswered());
     EXPECT_TRUE(message.contains(QStringLiteral("malo.graphml"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("línea 6"))) << message.toStdString();
-    EXPECT_EQ(form1.Model.Story, story);
+    EXPECT_EQ(document.Model().Story, story);
     EXPECT_EQ(BoardImage(), picture);
-    EXPECT_EQ(form1.UndoStack->count(), changes);
+    EXPECT_EQ(document.UndoStack().count(), changes);
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta"));
 }
 
 TEST_F(GraphFilesTest, ADroppedFileIsOpenedAndTheOpeningCanBeUndone)
 {
     SaveAs(PathOf("arrastrado.graphml"));
-    const TBoardModel saved = form1.Model;
+    const TBoardModel saved = document.Model();
     Click(form1.SpeedButton6);
     PlaceNodes({{100, 100}});
-    const TBoardStory beforeDrop = form1.Model.Story;
+    const TBoardStory beforeDrop = document.Model().Story;
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(PathOf("arrastrado.graphml"))});
@@ -141,11 +141,11 @@ TEST_F(GraphFilesTest, ADroppedFileIsOpenedAndTheOpeningCanBeUndone)
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&form1, &drop);
-    ExpectSameGraph(form1.Model, saved);
+    ExpectSameGraph(document.Model(), saved);
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta - arrastrado.graphml[*]"));
 
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(form1.Model.Story, beforeDrop);
+    EXPECT_EQ(document.Model().Story, beforeDrop);
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta")) << "the file goes with the opening";
 }
 

@@ -30,7 +30,7 @@ protected:
     void Tool(Qt::Key key, TToolMode expected)
     {
         Key(key);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form1.ToolMode == expected; }, PatienceMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gestures.ToolMode() == expected; }, PatienceMs));
     }
 
     void FocusBoard()
@@ -87,28 +87,28 @@ TEST_F(KeyboardTest, TheBoardIsDrawnAndEditedFromTheKeyboard)
     Key(Qt::Key_Space);
     Key(Qt::Key_Right, Qt::ShiftModifier, 20);
     Key(Qt::Key_Return);
-    ASSERT_EQ(form1.Model.NodeCount, 2);
-    EXPECT_EQ(form1.Model.NodePos[1], (TPoint{60, 157}));
-    EXPECT_EQ(form1.Model.NodePos[2], (TPoint{260, 157}));
+    ASSERT_EQ(document.Model().NodeCount, 2);
+    EXPECT_EQ(document.Model().NodePos[1], (TPoint{60, 157}));
+    EXPECT_EQ(document.Model().NodePos[2], (TPoint{260, 157}));
 
     Tool(Qt::Key_E, tlConnect);
     Key(Qt::Key_Space);  // on node 2
     Key(Qt::Key_Left, Qt::ShiftModifier, 20);
     Key(Qt::Key_Space);  // on node 1
-    EXPECT_EQ(form1.Model.Weights[1][2], form1.Model.ProposeWeight(1, 2));
+    EXPECT_EQ(document.Model().Weights[1][2], document.Model().ProposeWeight(1, 2));
 
     Tool(Qt::Key_I, tlPickStart);
     Key(Qt::Key_Right, Qt::ShiftModifier, 20);
     Key(Qt::Key_Space);
-    EXPECT_EQ(form1.Model.StartNode, 2);
+    EXPECT_EQ(document.Model().StartNode, 2);
 
-    const std::int32_t weight = form1.Model.Weights[1][2];
+    const std::int32_t weight = document.Model().Weights[1][2];
     Tool(Qt::Key_S, tlSelect);
     Key(Qt::Key_Space);  // takes node 2
     Key(Qt::Key_Down, Qt::ShiftModifier, 5);
     Key(Qt::Key_Space);  // and puts it down
-    EXPECT_EQ(form1.Model.NodePos[2], (TPoint{260, 207}));
-    EXPECT_EQ(form1.Model.Weights[1][2], weight) << "a moved node keeps its links' weights";
+    EXPECT_EQ(document.Model().NodePos[2], (TPoint{260, 207}));
+    EXPECT_EQ(document.Model().Weights[1][2], weight) << "a moved node keeps its links' weights";
 }
 
 TEST_F(KeyboardTest, EscapeLetsGoOfAKeyboardLink)
@@ -121,7 +121,7 @@ TEST_F(KeyboardTest, EscapeLetsGoOfAKeyboardLink)
     Key(Qt::Key_Right, Qt::ShiftModifier, 20);
     Key(Qt::Key_Escape);
     Key(Qt::Key_Space);
-    EXPECT_EQ(form1.Model.Weights[1][2], NoLink);
+    EXPECT_EQ(document.Model().Weights[1][2], NoLink);
 }
 
 }  // namespace

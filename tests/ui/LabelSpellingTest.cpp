@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A label reads the same wherever students see it: in --check's answers, the practice window and the solution sheet.
-#include "io/GraphMLReader.h"
 #include "tests/support/LabelTableRows.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TableGrid.h"
@@ -69,12 +68,9 @@ TEST(LabelSpelling, CheckPracticeAndSheetsWriteALabelAlike)
     ASSERT_EQ(checked.size(), std::size_t(steps * nodeCount)) << check.Out.toStdString();
 
     // The practice window, each step's node typed as --trace settles it.
-    TGraphFileError error;
-    const std::optional<TBoardStory> story = ReadGraphFile(graph, error);
-    ASSERT_TRUE(story);
-    TBoardModel model;
-    model.Replay(*story);
-    TPracticeWindow window(model);
+    TBoardDocument document;
+    ASSERT_EQ(document.Open(graph), std::nullopt);
+    TPracticeWindow window(document);
     window.Restart();
     for (int step = 0; step < steps; ++step) {
         window.NodeEntry->setText(QString::fromStdString(grid[std::size_t(step + 1)][1]));

@@ -5,6 +5,7 @@
 
 #include "tests/support/QtPrinters.h"
 #include "ui/BoardView.h"
+#include "ui/SideWindows.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -23,6 +24,10 @@ protected:
     ~MainWindowTest() override;
 
     TForm1 form1;
+    // The board the window edits; tests read it and undo through it.
+    TBoardDocument& document = form1.Document();
+    const TBoardGestures& gestures = form1.Gestures();
+    TSideWindows& sideWindows = form1.SideWindows();
 
     void Click(QWidget* button);
     void Press(TPoint p);
@@ -56,7 +61,7 @@ protected:
     // Presses the keys of a shortcut on the main window.
     void Shortcut(const QKeySequence& keys);
 
-    QImage BoardImage() const { return form1.BoardPicture.Image(); }
+    QImage BoardImage() const { return document.Picture().Image(); }
     QString Listing() const;
 
 private:

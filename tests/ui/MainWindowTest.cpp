@@ -23,10 +23,10 @@ TEST_F(MainWindowTest, StartsWithAnEmptyBoardAndTheArrowTool)
     EXPECT_EQ(form1.lblFin->text(), QString());
     EXPECT_EQ(form1.lblResp->text(), QStringLiteral("0"));
     EXPECT_TRUE(form1.SpeedButton7->isChecked());
-    EXPECT_EQ(form1.ToolMode, tlSelect);
+    EXPECT_EQ(gestures.ToolMode(), tlSelect);
     EXPECT_TRUE(Listing().isEmpty());
     EXPECT_TRUE(form1.CheckPeso->isChecked());
-    EXPECT_EQ(form1.Model.NodeCount, 0);
+    EXPECT_EQ(document.Model().NodeCount, 0);
 }
 
 TEST_F(MainWindowTest, ControlsSitWhereTheyBelong)
@@ -116,13 +116,13 @@ TEST_F(MainWindowTest, GlyphsStayCrispAtRatioTwo)
 TEST_F(MainWindowTest, ToolButtonsExcludeEachOther)
 {
     Click(form1.SpeedButton1);
-    EXPECT_EQ(form1.ToolMode, tlInsertNode);
+    EXPECT_EQ(gestures.ToolMode(), tlInsertNode);
     Click(form1.SpeedButton2);
-    EXPECT_EQ(form1.ToolMode, tlConnect);
+    EXPECT_EQ(gestures.ToolMode(), tlConnect);
     EXPECT_TRUE(form1.SpeedButton2->isChecked());
     EXPECT_FALSE(form1.SpeedButton1->isChecked());
     Click(form1.SpeedButton7);
-    EXPECT_EQ(form1.ToolMode, tlSelect);
+    EXPECT_EQ(gestures.ToolMode(), tlSelect);
     EXPECT_FALSE(form1.SpeedButton2->isChecked());
 }
 

@@ -34,7 +34,11 @@ protected:
 
     PickUndoTest() { PlaceNodes({Nodes[0], Nodes[1], Nodes[2]}); }
 
-    TPicks Picks() const { return {form1.Model.StartNode, form1.Model.EndNode, form1.Model.EndFollowsLast}; }
+    TPicks Picks() const
+    {
+        const TBoardModel& model = document.Model();
+        return {model.StartNode, model.EndNode, model.EndFollowsLast};
+    }
 
     void ClickBoard(TPoint p)
     {
@@ -104,16 +108,16 @@ TEST_F(PickUndoTest, EachPickIsOneStepThatUndoesWholly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int index = form1.UndoStack->index();
-        const TBoardStory story = form1.Model.Story;
+        const int index = document.UndoStack().index();
+        const TBoardStory story = document.Model().Story;
         Do(c.gestures);
         EXPECT_EQ(Picks(), c.after);
-        EXPECT_EQ(form1.UndoStack->index() - index, c.steps);
+        EXPECT_EQ(document.UndoStack().index() - index, c.steps);
         Do("U");
         EXPECT_EQ(Picks(), c.undone);
-        while (form1.UndoStack->index() > index)
+        while (document.UndoStack().index() > index)
             Do("U");
-        EXPECT_EQ(form1.Model.Story, story);
+        EXPECT_EQ(document.Model().Story, story);
         EXPECT_EQ(Picks(), drawn);
     }
 }
@@ -125,27 +129,27 @@ TEST_F(PickUndoTest, UndoAndRedoWalkBackAndForthThroughTheSameStates)
     const char* sequences[] = {"E2", "E3S2E1", "E.PE2", "S2E.E3P", "E2UE1", "E3PS1E2"};
     for (const char* gestures : sequences) {
         SCOPED_TRACE(gestures);
-        const int base = form1.UndoStack->index();
-        std::vector<std::pair<TBoardStory, TPicks>> seen{{form1.Model.Story, Picks()}};
+        const int base = document.UndoStack().index();
+        std::vector<std::pair<TBoardStory, TPicks>> seen{{document.Model().Story, Picks()}};
         for (const char* g = gestures; *g != '\0'; ++g) {
             Do({g, 1});
             // A pick joined to the fix before it changes that step's result.
-            seen.resize(std::size_t(form1.UndoStack->index() - base + 1));
+            seen.resize(std::size_t(document.UndoStack().index() - base + 1));
             if (*g != 'U' && *g != 'R')
-                seen.back() = {form1.Model.Story, Picks()};
+                seen.back() = {document.Model().Story, Picks()};
         }
-        ASSERT_EQ(seen.size(), std::size_t(form1.UndoStack->index() - base + 1));
+        ASSERT_EQ(seen.size(), std::size_t(document.UndoStack().index() - base + 1));
         for (std::size_t i = seen.size() - 1; i > 0; --i) {
             Do("U");
-            EXPECT_EQ(form1.Model.Story, seen[i - 1].first) << "undo to step " << i - 1;
+            EXPECT_EQ(document.Model().Story, seen[i - 1].first) << "undo to step " << i - 1;
             EXPECT_EQ(Picks(), seen[i - 1].second) << "undo to step " << i - 1;
         }
         for (std::size_t i = 1; i < seen.size(); ++i) {
             Do("R");
-            EXPECT_EQ(form1.Model.Story, seen[i].first) << "redo to step " << i;
+            EXPECT_EQ(document.Model().Story, seen[i].first) << "redo to step " << i;
             EXPECT_EQ(Picks(), seen[i].second) << "redo to step " << i;
         }
-        while (form1.UndoStack->index() > base)
+        while (document.UndoStack().index() > base)
             Do("U");
     }
 }

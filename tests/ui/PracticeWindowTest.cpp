@@ -42,9 +42,9 @@ protected:
     TPracticeWindow& Open()
     {
         Shortcut(QKeySequence(Qt::Key_F6));
-        EXPECT_NE(form1.PracticeWindow, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form1.PracticeWindow));
-        return *form1.PracticeWindow;
+        EXPECT_NE(sideWindows.PracticeWindow(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sideWindows.PracticeWindow()));
+        return *sideWindows.PracticeWindow();
     }
 
     void ClickOn(TPoint p)
@@ -106,12 +106,12 @@ protected:
 TEST_F(PracticeWindowTest, F6AndTheContextMenuOpenItOnFirstUse)
 {
     OpenBoard(LessonGraphML);
-    EXPECT_EQ(form1.PracticeWindow, nullptr) << "not made before it is asked for";
+    EXPECT_EQ(sideWindows.PracticeWindow(), nullptr) << "not made before it is asked for";
     EXPECT_TRUE(ContextMenu({200, 310}).contains(QStringLiteral("Práctica")));
     ContextMenu({200, 310}, QStringLiteral("Práctica"));
-    ASSERT_NE(form1.PracticeWindow, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form1.PracticeWindow));
-    TPracticeWindow& window = *form1.PracticeWindow;
+    ASSERT_NE(sideWindows.PracticeWindow(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(sideWindows.PracticeWindow()));
+    TPracticeWindow& window = *sideWindows.PracticeWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Práctica"));
     EXPECT_EQ(window.Table->columnCount(), 7);
     EXPECT_EQ(window.Table->rowCount(), 0);
@@ -119,7 +119,7 @@ TEST_F(PracticeWindowTest, F6AndTheContextMenuOpenItOnFirstUse)
     EXPECT_EQ(QApplication::focusWidget(), window.NodeEntry);
     window.close();
     Open();
-    EXPECT_EQ(&window, form1.PracticeWindow) << "made once";
+    EXPECT_EQ(&window, sideWindows.PracticeWindow()) << "made once";
 }
 
 // By clicks on the board and numbers typed, with every kind of wrong node.
@@ -169,7 +169,7 @@ TEST_F(PracticeWindowTest, NextNodeTakesTheStudentThroughTheSearch)
                                                     "3 de 6 pasos a la primera; errores: 4 nodos mal elegidos."));
     EXPECT_FALSE(window.NodeEntry->isEnabled());
     EXPECT_FALSE(window.Settle->isEnabled());
-    EXPECT_EQ(form1.Model.NodeCount, 6) << "clicks answered the practice and made no node";
+    EXPECT_EQ(document.Model().NodeCount, 6) << "clicks answered the practice and made no node";
 
     // The progress is marked over the board, never in its picture.
     EXPECT_EQ(BoardImage(), picture);
@@ -287,7 +287,7 @@ TEST_F(PracticeWindowTest, AChangeOfTheBoardStartsItAnew)
     ClickOn(LessonNodes[1]);
     ASSERT_EQ(window.Table->rowCount(), 1);
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(form1.Model.NodeCount, 0);
+    EXPECT_EQ(document.Model().NodeCount, 0);
     EXPECT_EQ(window.Table->rowCount(), 0);
     EXPECT_EQ(window.Instruction->text(), QStringLiteral("Elija un nodo de empiezo en el tablero para practicar."));
     EXPECT_FALSE(window.NodeEntry->isEnabled());
@@ -302,12 +302,12 @@ TEST_F(PracticeWindowTest, NeverOpenWithTheStepWindow)
     OpenBoard(LessonGraphML);
     TPracticeWindow& window = Open();
     Shortcut(QKeySequence(Qt::Key_F5));
-    ASSERT_NE(form1.StepWindow, nullptr);
-    EXPECT_TRUE(form1.StepWindow->isVisible());
+    ASSERT_NE(sideWindows.StepWindow(), nullptr);
+    EXPECT_TRUE(sideWindows.StepWindow()->isVisible());
     EXPECT_FALSE(window.isVisible());
     Shortcut(QKeySequence(Qt::Key_F6));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(form1.StepWindow->isVisible());
+    EXPECT_FALSE(sideWindows.StepWindow()->isVisible());
 
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -322,30 +322,30 @@ TEST_F(PracticeWindowTest, TheArrowAnswersAndTheOtherToolsStillWork)
     Click(form1.SpeedButton1);
     TPracticeWindow& window = Open();
     ClickOn({200, 300});
-    EXPECT_EQ(form1.Model.NodeCount, 6) << "a click of the arrow, not of the node tool";
+    EXPECT_EQ(document.Model().NodeCount, 6) << "a click of the arrow, not of the node tool";
     EXPECT_EQ(window.Feedback->text(), QStringLiteral("Haga clic sobre un nodo."));
 
     Click(form1.SpeedButton3);
     ClickOn(LessonNodes[2]);
-    EXPECT_EQ(form1.Model.StartNode, 2) << "\"Nodo de empiezo\" picks the start";
+    EXPECT_EQ(document.Model().StartNode, 2) << "\"Nodo de empiezo\" picks the start";
     EXPECT_EQ(window.Table->rowCount(), 0);
     ClickOn(LessonNodes[2]);
     EXPECT_TRUE(window.Feedback->text().startsWith(QStringLiteral("Bien: en el paso 0 se fija 2")))
         << window.Feedback->text().toStdString();
 
     Click(form1.SpeedButton6);
-    EXPECT_EQ(form1.Model.NodeCount, 0);
+    EXPECT_EQ(document.Model().NodeCount, 0);
     EXPECT_EQ(window.Instruction->text(), QStringLiteral("Elija un nodo de empiezo en el tablero para practicar."));
     Click(form1.SpeedButton1);
     ClickOn({100, 100});
     ClickOn({220, 220});
-    EXPECT_EQ(form1.Model.NodeCount, 2) << "after \"Nuevo grafo\" the node tool places nodes";
+    EXPECT_EQ(document.Model().NodeCount, 2) << "after \"Nuevo grafo\" the node tool places nodes";
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.Instruction->text().startsWith(QStringLiteral("Paso 0"))) << "on the new board";
     Click(form1.SpeedButton7);
     ClickOn({100, 100});
     EXPECT_TRUE(window.Feedback->text().startsWith(QStringLiteral("Bien: en el paso 0 se fija 1")));
-    EXPECT_EQ(form1.Model.NodeCount, 2);
+    EXPECT_EQ(document.Model().NodeCount, 2);
 }
 
 // A double click is one press too many on the node it settles: one answer.
@@ -399,13 +399,13 @@ TEST_F(PracticeWindowTest, TheMainWindowsKeysWorkFromIt)
     window.RowEditors[0]->setFocus();
     QTest::keyClicks(window.RowEditors[0], QStringLiteral("1"));
     press(QKeyCombination(Qt::CTRL, Qt::Key_Z));
-    EXPECT_EQ(form1.Model.NodeCount, 0) << "Ctrl+Z undid the opening of the file";
+    EXPECT_EQ(document.Model().NodeCount, 0) << "Ctrl+Z undid the opening of the file";
     press(QKeyCombination(Qt::CTRL, Qt::Key_Y));
-    EXPECT_EQ(form1.Model.NodeCount, 6) << "Ctrl+Y redid it";
+    EXPECT_EQ(document.Model().NodeCount, 6) << "Ctrl+Y redid it";
 
     press(Qt::Key_F5);
-    ASSERT_NE(form1.StepWindow, nullptr);
-    EXPECT_TRUE(form1.StepWindow->isVisible()) << "F5 opens the steps";
+    ASSERT_NE(sideWindows.StepWindow(), nullptr);
+    EXPECT_TRUE(sideWindows.StepWindow()->isVisible()) << "F5 opens the steps";
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -417,7 +417,7 @@ TEST_F(PracticeWindowTest, TheFirstColumnComesBackIntoSight)
     Click(form1.SpeedButton1);
     for (int i = 0; i < 14; ++i)
         ClickOn({30 + 20 * i, 310});
-    ASSERT_EQ(form1.Model.NodeCount, 20);
+    ASSERT_EQ(document.Model().NodeCount, 20);
     TPracticeWindow& window = Open();
     Click(window.TableMode);
     ASSERT_EQ(window.RowEditors.size(), 21u);
@@ -444,11 +444,11 @@ TEST_F(PracticeWindowTest, ScreenReadersHearTheCellsAndTheExplanation)
 {
     OpenBoard(LessonGraphML);
     Shortcut(QKeySequence(Qt::Key_F5));
-    ASSERT_NE(form1.StepWindow, nullptr);
-    QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(form1.StepWindow->Table);
+    ASSERT_NE(sideWindows.StepWindow(), nullptr);
+    QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(sideWindows.StepWindow()->Table);
     ASSERT_GT(steps->tableInterface()->rowCount(), 0);
     TPracticeWindow& window = Open();
-    ASSERT_FALSE(form1.StepWindow->isVisible());
+    ASSERT_FALSE(sideWindows.StepWindow()->isVisible());
     EXPECT_EQ(steps->tableInterface()->rowCount(), 0) << "the answers, hidden, still read out";
     EXPECT_TRUE(steps->state().invisible);
 
@@ -479,7 +479,7 @@ TEST_F(PracticeWindowTest, NuevoEjercicioPutsANewExerciseOnTheBoard)
     });
     Click(window.NewExercise);
     ASSERT_TRUE(ModalWasAnswered());
-    EXPECT_EQ(form1.Model.NodeCount, 5) << "the first level's exercise";
+    EXPECT_EQ(document.Model().NodeCount, 5) << "the first level's exercise";
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta"));
 }
 

@@ -28,9 +28,9 @@ protected:
     TPresentationWindow& Open()
     {
         Shortcut(QKeySequence(Qt::Key_F11));
-        EXPECT_NE(form1.PresentationWindow, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form1.PresentationWindow, PatienceMs));
-        return *form1.PresentationWindow;
+        EXPECT_NE(sideWindows.PresentationWindow(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sideWindows.PresentationWindow(), PatienceMs));
+        return *sideWindows.PresentationWindow();
     }
 
     // Opened, then given a screen's size: the offscreen platform's own
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(PresentationWindowTest, OpensFullScreenOnFirstUseAndEscapeLeaves)
 {
-    EXPECT_EQ(form1.PresentationWindow, nullptr) << "made on first use, not at start-up";
+    EXPECT_EQ(sideWindows.PresentationWindow(), nullptr) << "made on first use, not at start-up";
     EXPECT_TRUE(ContextMenu({300, 300}).contains(QStringLiteral("Presentación")));
 
     TPresentationWindow& window = Open();
@@ -100,7 +100,7 @@ TEST_F(PresentationWindowTest, OpensFullScreenOnFirstUseAndEscapeLeaves)
     EXPECT_TRUE(form1.isVisible());
 
     ContextMenu({300, 300}, QStringLiteral("Presentación"));
-    EXPECT_EQ(form1.PresentationWindow, &window) << "opened again, the same window";
+    EXPECT_EQ(sideWindows.PresentationWindow(), &window) << "opened again, the same window";
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, PatienceMs));
     Key(window, Qt::Key_F11);
     EXPECT_FALSE(window.isVisible()) << "F11 leaves as well";
@@ -109,7 +109,7 @@ TEST_F(PresentationWindowTest, OpensFullScreenOnFirstUseAndEscapeLeaves)
 TEST_F(PresentationWindowTest, KeysStepAndPlayAsInTheStepWindow)
 {
     Shortcut(QKeySequence(Qt::Key_F5));
-    TStepWindow& steps = *form1.StepWindow;
+    TStepWindow& steps = *sideWindows.StepWindow();
     TPresentationWindow& window = Open();
     ASSERT_TRUE(steps.isVisible());
     const auto stepShown = [&] { return SelectedRow(*steps.Table); };
@@ -143,7 +143,7 @@ TEST_F(PresentationWindowTest, PlayingRunsToTheLastStepAndStops)
 TEST_F(PresentationWindowTest, TheBoardIsTheMarkedBoardEnlargedWithoutBlur)
 {
     Shortcut(QKeySequence(Qt::Key_F5));
-    TStepWindow& steps = *form1.StepWindow;
+    TStepWindow& steps = *sideWindows.StepWindow();
     TPresentationWindow& window = OpenAt({1920, 1080});
     ASSERT_EQ(window.Layout().Scale, 3);
     struct Case {
@@ -252,43 +252,45 @@ TEST_F(PresentationWindowTest, WithoutStartOrEndTheBoardShowsUnmarkedWithAHint)
 TEST_F(PresentationWindowTest, OpeningItPutsThePracticeAway)
 {
     Shortcut(QKeySequence(Qt::Key_F6));
-    ASSERT_NE(form1.PracticeWindow, nullptr);
-    EXPECT_TRUE(form1.PracticeWindow->isVisible());
+    ASSERT_NE(sideWindows.PracticeWindow(), nullptr);
+    EXPECT_TRUE(sideWindows.PracticeWindow()->isVisible());
     Open();
-    EXPECT_FALSE(form1.PracticeWindow->isVisible()) << "the steps would give the answers away";
+    EXPECT_FALSE(sideWindows.PracticeWindow()->isVisible()) << "the steps would give the answers away";
 }
 
 // An exercise as the projector gets it: the board, its picture, its steps
 // and its route.
+// An exercise on a document of its own, with its search worked out.
 struct TExerciseShown {
-    TBoardModel Model;
+    TExerciseShown(TExerciseLevel level, int nodeCount, std::uint64_t seed)
+    {
+        const std::optional<TExercise> exercise = MakeExercise(seed, level, nodeCount);
+        EXPECT_TRUE(exercise.has_value());
+        if (!exercise)
+            return;
+        Document.ReplaceStory(QStringLiteral("Nuevo ejercicio"), exercise->Story);
+        Picture = RecomposeBoard(exercise->Story).Image();
+        const TBoardModel& model = Model();
+        Steps = TraceSearch(model.Weights, model.StartNode, model.NodeCount);
+        ShortestRoute(model.Weights, Route, model.StartNode, model.EndNode, model.NodeCount);
+        EXPECT_TRUE(RouteFound(Route, model.StartNode, model.EndNode));
+    }
+
+    const TBoardModel& Model() const { return Document.Model(); }
+
+    TBoardDocument Document;
     QImage Picture;
     std::vector<TSearchStep> Steps;
     TPathRec Route;
 };
 
-TExerciseShown ExerciseShown(TExerciseLevel level, int nodeCount, std::uint64_t seed)
-{
-    TExerciseShown shown;
-    const std::optional<TExercise> exercise = MakeExercise(seed, level, nodeCount);
-    EXPECT_TRUE(exercise.has_value());
-    if (!exercise)
-        return shown;
-    shown.Model.Replay(exercise->Story);
-    shown.Picture = RecomposeBoard(exercise->Story).Image();
-    shown.Steps = TraceSearch(shown.Model.Weights, shown.Model.StartNode, shown.Model.NodeCount);
-    ShortestRoute(shown.Model.Weights, shown.Route, shown.Model.StartNode, shown.Model.EndNode, shown.Model.NodeCount);
-    EXPECT_TRUE(RouteFound(shown.Route, shown.Model.StartNode, shown.Model.EndNode));
-    return shown;
-}
-
 // The window on its own, given the size of a screen.
 class ProjectedExercise {
 public:
     ProjectedExercise(const TExerciseShown& exercise, QSize screen)
-        : window(exercise.Model, exercise.Picture)
+        : window(exercise.Document)
     {
-        window.ShowSearch(exercise.Steps, exercise.Model.NodeCount, true, exercise.Route);
+        window.ShowSearch(exercise.Steps, exercise.Model().NodeCount, true, exercise.Route);
         window.resize(640, 480);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, PatienceMs));
@@ -330,7 +332,7 @@ TEST(ProjectorScreensTest, TheWholeTableAndTheBoardShowOnEveryScreen)
     };
     const QSize screens[] = {{1024, 768}, {1280, 720}, {1280, 800}, {1366, 768}, {1920, 1080}};
     for (const Board& b : boards) {
-        const TExerciseShown exercise = ExerciseShown(b.level, b.nodes, b.seed);
+        const TExerciseShown exercise(b.level, b.nodes, b.seed);
         for (const QSize screen : screens) {
             SCOPED_TRACE(testing::Message() << b.name << " at " << screen.width() << "x" << screen.height());
             ProjectedExercise shown(exercise, screen);
@@ -370,7 +372,7 @@ TEST(ProjectorScreensTest, TheWholeTableAndTheBoardShowOnEveryScreen)
 // the route keeps its number readable, the same pixels as unmarked.
 TEST(ProjectorScreensTest, TheRouteBandLeavesTheRoutesNumbersClear)
 {
-    const TExerciseShown exercise = ExerciseShown(TExerciseLevel::Hard, 9, 2000);
+    const TExerciseShown exercise(TExerciseLevel::Hard, 9, 2000);
     ASSERT_GE(exercise.Route.Count, 3);
     ProjectedExercise shown(exercise, {1920, 1080});
     shown.Key(Qt::Key_End);
@@ -381,7 +383,7 @@ TEST(ProjectorScreensTest, TheRouteBandLeavesTheRoutesNumbersClear)
     const QImage unmarked = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     ASSERT_NE(board, unmarked) << "the route is marked";
     for (int i = 1; i <= exercise.Route.Count; ++i) {
-        const TPoint centre = exercise.Model.NodePos[exercise.Route.Nodes[i]];
+        const TPoint centre = exercise.Model().NodePos[exercise.Route.Nodes[i]];
         SCOPED_TRACE(testing::Message() << "node " << int(exercise.Route.Nodes[i]));
         // The ball, number included, around its centre.
         const QRect ball(QPoint(centre.X - 9, centre.Y - 8) * scale, QSize(19, 17) * scale);

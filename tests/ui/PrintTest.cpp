@@ -78,8 +78,8 @@ TEST_F(PrintTest, CtrlPPrintsTheBoardOnAnA4Page)
 TEST_F(PrintTest, WithTheStepWindowOpenTheTablePrintsBelowTheBoard)
 {
     Shortcut(QKeySequence(Qt::Key_F5));
-    ASSERT_NE(form1.StepWindow, nullptr);
-    ASSERT_TRUE(form1.StepWindow->isVisible());
+    ASSERT_NE(sideWindows.StepWindow(), nullptr);
+    ASSERT_TRUE(sideWindows.StepWindow()->isVisible());
 
     PrintToPdfOnNextPreview();
     ContextMenu({280, 280}, QStringLiteral("Imprimir…"));
@@ -90,7 +90,7 @@ TEST_F(PrintTest, WithTheStepWindowOpenTheTablePrintsBelowTheBoard)
     const TPdfRows rows = PdfTableRows(pdf);
     const std::size_t header = HeaderRowOf(rows);
     ASSERT_LT(header, rows.size()) << "no table below the board";
-    const TBoardModel& board = form1.Model;
+    const TBoardModel& board = document.Model();
     ExpectLabelTable(rows, header, TraceSearch(board.Weights, board.StartNode, board.NodeCount), board.NodeCount, true);
 }
 

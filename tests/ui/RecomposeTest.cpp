@@ -25,9 +25,9 @@ TEST_F(RecomposeTest, GesturesPaintWhatTheStoryRecomposes)
         std::mt19937 random(seed);
         // Near a node half the time, so that links and picks happen.
         const auto somewhere = [&] {
-            const int n = form1.Model.NodeCount;
+            const int n = document.Model().NodeCount;
             if (n > 0 && random() % 2) {
-                const TPoint c = form1.Model.NodePos[1 + random() % n];
+                const TPoint c = document.Model().NodePos[1 + random() % n];
                 return TPoint{c.X + int(random() % 15) - 7, c.Y + int(random() % 15) - 7};
             }
             return TPoint{int(random() % 360) - 20, int(random() % 360) - 20};
@@ -36,17 +36,17 @@ TEST_F(RecomposeTest, GesturesPaintWhatTheStoryRecomposes)
             if (random() % 3 == 0) {
                 QToolButton* tool = tools[random() % std::size(tools)];
                 // A 31st node would be refused with a message box.
-                if (tool != form1.SpeedButton1 || form1.Model.NodeCount < MaxNodes)
+                if (tool != form1.SpeedButton1 || document.Model().NodeCount < MaxNodes)
                     Click(tool);
                 continue;
             }
-            if (form1.ToolMode == tlInsertNode && form1.Model.NodeCount >= MaxNodes)
+            if (gestures.ToolMode() == tlInsertNode && document.Model().NodeCount >= MaxNodes)
                 Click(form1.SpeedButton7);
             Press(somewhere());
             for (int moves = random() % 4; moves > 0; --moves)
                 Move(somewhere());
             Release(somewhere());
-            ASSERT_EQ(BoardImage(), RecomposeBoard(form1.Model.Story).Image()) << "after event " << event;
+            ASSERT_EQ(BoardImage(), RecomposeBoard(document.Model().Story).Image()) << "after event " << event;
         }
     }
 }

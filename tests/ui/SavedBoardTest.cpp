@@ -38,8 +38,8 @@ protected:
     }
     static TPoint Inside(TPoint p) { return {std::clamp(p.X, 0, BoardSize - 1), std::clamp(p.Y, 0, BoardSize - 1)}; }
     TPoint AnyPoint() { return {Below(BoardSize), Below(BoardSize)}; }
-    int AnyNode() { return 1 + Below(form1.Model.NodeCount); }
-    TPoint NearNode(int n, int reach) { return Near(form1.Model.NodePos[n], reach); }
+    int AnyNode() { return 1 + Below(document.Model().NodeCount); }
+    TPoint NearNode(int n, int reach) { return Near(document.Model().NodePos[n], reach); }
     // A weight of one to four digits, so that a weight written again over
     // another may cover it or not.
     QString AnyWeight();
@@ -80,21 +80,21 @@ QString SavedBoardTest::AnyWeight()
 void SavedBoardTest::PlaceNode()
 {
     // A 31st node would be refused with a message box.
-    if (form1.Model.NodeCount == MaxNodes)
+    if (document.Model().NodeCount == MaxNodes)
         return MoveNode();
     Click(form1.SpeedButton1);
-    const TPoint p = form1.Model.NodeCount > 0 && Below(2) == 0 ? Inside(NearNode(AnyNode(), 16)) : AnyPoint();
+    const TPoint p = document.Model().NodeCount > 0 && Below(2) == 0 ? Inside(NearNode(AnyNode(), 16)) : AnyPoint();
     Drag(p, p);
 }
 
 void SavedBoardTest::LinkNodes()
 {
-    if (form1.Model.NodeCount < 2)
+    if (document.Model().NodeCount < 2)
         return PlaceNode();
     Click(form1.SpeedButton2);
-    const std::vector<TLinkEnds> links = form1.Model.Links();
+    const std::vector<TLinkEnds> links = document.Model().Links();
     int a = AnyNode();
-    int b = 1 + (a + Below(form1.Model.NodeCount - 1)) % form1.Model.NodeCount;
+    int b = 1 + (a + Below(document.Model().NodeCount - 1)) % document.Model().NodeCount;
     if (!links.empty() && Below(2) == 0)
         std::tie(a, b) = links[Below(int(links.size()))];
     if (Below(2) == 0)
@@ -107,7 +107,7 @@ void SavedBoardTest::LinkNodes()
 
 void SavedBoardTest::MoveNode()
 {
-    if (form1.Model.NodeCount == 0)
+    if (document.Model().NodeCount == 0)
         return PlaceNode();
     Click(form1.SpeedButton7);
     const int n = AnyNode();
@@ -118,7 +118,7 @@ void SavedBoardTest::MoveNode()
 
 void SavedBoardTest::PickStartOrEnd()
 {
-    if (form1.Model.NodeCount == 0)
+    if (document.Model().NodeCount == 0)
         return PlaceNode();
     Click(Below(2) == 0 ? form1.SpeedButton3 : form1.SpeedButton4);
     const TPoint p = NearNode(AnyNode(), 11);
@@ -130,7 +130,7 @@ void SavedBoardTest::Scribble()
     const QList<QToolButton*> tools
         = {form1.SpeedButton1, form1.SpeedButton2, form1.SpeedButton3, form1.SpeedButton4, form1.SpeedButton7};
     Click(tools[Below(int(tools.size()))]);
-    if (form1.ToolMode == tlInsertNode && form1.Model.NodeCount == MaxNodes)
+    if (gestures.ToolMode() == tlInsertNode && document.Model().NodeCount == MaxNodes)
         Click(form1.SpeedButton7);
     const auto anywhere = [this] { return TPoint{Below(BoardSize + 40) - 20, Below(BoardSize + 40) - 20}; };
     const TPoint from = anywhere();
@@ -161,12 +161,12 @@ void SavedBoardTest::AnyGesture()
 
 void SavedBoardTest::Drag(TPoint from, TPoint to)
 {
-    const int source = form1.Model.HitNode(from);
-    const bool connecting = form1.ToolMode == tlConnect;
+    const int source = document.Model().HitNode(from);
+    const bool connecting = gestures.ToolMode() == tlConnect;
     Press(from);
     for (int moves = Below(3); moves > 0; --moves)
         Move(Near(to, 30));
-    const int target = form1.Model.HitNode(to);
+    const int target = document.Model().HitNode(to);
     if (connecting && form1.CheckPeso->isChecked() && source != NoNode && target != NoNode && target != source)
         OnNextWeightDialog();
     Release(to);
@@ -175,22 +175,22 @@ void SavedBoardTest::Drag(TPoint from, TPoint to)
 
 void SavedBoardTest::BoardMenu()
 {
-    const std::vector<TLinkEnds> links = form1.Model.Links();
-    if (form1.Model.NodeCount == 0)
+    const std::vector<TLinkEnds> links = document.Model().Links();
+    if (document.Model().NodeCount == 0)
         return PlaceNode();
     TPoint p = Inside(NearNode(AnyNode(), 9));
     if (!links.empty() && Below(4) != 0) {
         const TLinkEnds link = links[Below(int(links.size()))];
-        const TPoint a = form1.Model.NodePos[link.first];
-        const TPoint b = form1.Model.NodePos[link.second];
+        const TPoint a = document.Model().NodePos[link.first];
+        const TPoint b = document.Model().NodePos[link.second];
         p = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
     }
-    if (const int node = form1.Model.HitNode(p); node != NoNode) {
+    if (const int node = document.Model().HitNode(p); node != NoNode) {
         ContextMenu(p, QStringLiteral("Borrar nodo %1").arg(node));
-    } else if (form1.Model.HitLink(p) && Below(3) != 0) {
+    } else if (document.Model().HitLink(p) && Below(3) != 0) {
         OnNextWeightDialog();
         ContextMenu(p, QStringLiteral("Cambiar peso…"));
-    } else if (form1.Model.HitLink(p)) {
+    } else if (document.Model().HitLink(p)) {
         ContextMenu(p, QStringLiteral("Borrar enlace"));
     }
 }
@@ -216,7 +216,7 @@ void SavedBoardTest::SaveGraphAndPicture(const QString& graph, const QString& pi
     OnNextFileDialog(graph);
     Shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ASSERT_TRUE(ModalWasAnswered());
-    ASSERT_EQ(form1.GraphFileName, graph);
+    ASSERT_EQ(document.FileName(), graph);
     OnNextFileDialog(picture);
     Click(form1.btnGuardarGrafo);
     ASSERT_TRUE(ModalWasAnswered());
@@ -235,7 +235,7 @@ TEST_F(SavedBoardTest, ASavedGraphReopensToTheSamePicture)
         random.seed(seed);
         // Each board on its own: no undo reaches the one before.
         Click(form1.SpeedButton6);
-        form1.UndoStack->clear();
+        document.UndoStack().clear();
         form1.CheckPeso->setChecked(Below(2) == 0);
         for (int gesture = 0; gesture < GesturesPerBoard; ++gesture) {
             AnyGesture();
@@ -250,7 +250,7 @@ TEST_F(SavedBoardTest, ASavedGraphReopensToTheSamePicture)
         reopened.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&reopened));
         ASSERT_TRUE(reopened.OpenGraphFile(graph));
-        ASSERT_EQ(reopened.BoardPicture.Image(), BoardImage()) << "the window that opens the file";
+        ASSERT_EQ(reopened.Document().Picture().Image(), BoardImage()) << "the window that opens the file";
 
         const QString drawn = folder.filePath(QStringLiteral("linea%1.bmp").arg(seed));
         const TProgramRun run

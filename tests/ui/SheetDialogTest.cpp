@@ -48,7 +48,7 @@ protected:
 
 TEST_F(SheetDialogTest, WritesTheSheetAndItsSolutionsWhereChosen)
 {
-    const TBoardStory board = form1.Model.Story;
+    const TBoardStory board = document.Model().Story;
     const QString sheet = folder.filePath(QStringLiteral("clase.pdf"));
     bool accepted = false;
     WithDialog([&](TSheetDialog& dialog) {
@@ -64,7 +64,7 @@ TEST_F(SheetDialogTest, WritesTheSheetAndItsSolutionsWhereChosen)
             dialog.reject();
     });
     EXPECT_TRUE(accepted) << "closed once written";
-    EXPECT_EQ(form1.Model.Story, board) << "the board stays as it was";
+    EXPECT_EQ(document.Model().Story, board) << "the board stays as it was";
     const QString solutions = folder.filePath(QStringLiteral("clase-soluciones.pdf"));
     for (const QString& pdf : {sheet, solutions}) {
         SCOPED_TRACE(pdf.toStdString());

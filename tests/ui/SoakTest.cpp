@@ -165,9 +165,9 @@ void SoakTest::WatchForStrayWindows()
 
 TPoint SoakTest::Somewhere()
 {
-    const int n = form1.Model.NodeCount;
+    const int n = document.Model().NodeCount;
     if (n > 0 && Below(2) == 0) {
-        const TPoint c = form1.Model.NodePos[1 + Below(n)];
+        const TPoint c = document.Model().NodePos[1 + Below(n)];
         return {c.X + Below(19) - 9, c.Y + Below(19) - 9};
     }
     return {Below(BoardSize + 80) - 40, Below(BoardSize + 80) - 40};
@@ -175,11 +175,11 @@ TPoint SoakTest::Somewhere()
 
 TPoint SoakTest::MenuPoint()
 {
-    const std::vector<TLinkEnds> links = form1.Model.Links();
+    const std::vector<TLinkEnds> links = document.Model().Links();
     if (!links.empty() && Below(3) == 0) {
         const TLinkEnds link = links[Below(int(links.size()))];
-        const TPoint a = form1.Model.NodePos[link.first];
-        const TPoint b = form1.Model.NodePos[link.second];
+        const TPoint a = document.Model().NodePos[link.first];
+        const TPoint b = document.Model().NodePos[link.second];
         return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
     }
     const TPoint p = Somewhere();
@@ -198,38 +198,38 @@ void SoakTest::PressOrRelease()
 void SoakTest::PressSomewhere()
 {
     const TPoint p = Somewhere();
-    pressNode = form1.Model.HitNode(p);
-    storyAtPress = form1.Model.Story;
-    const bool picking = form1.ToolMode == tlPickStart || form1.ToolMode == tlPickEnd;
+    pressNode = document.Model().HitNode(p);
+    storyAtPress = document.Model().Story;
+    const bool picking = gestures.ToolMode() == tlPickStart || gestures.ToolMode() == tlPickEnd;
     Press(p);
     buttonDown = true;
     // A pick is done with the press, and the arrow comes back.
-    EXPECT_EQ(form1.Dragging, !picking);
+    EXPECT_EQ(gestures.Dragging(), !picking);
     if (picking) {
-        EXPECT_EQ(form1.ToolMode, tlSelect);
+        EXPECT_EQ(gestures.ToolMode(), tlSelect);
     }
 }
 
 void SoakTest::MoveSomewhere()
 {
-    const int moving = form1.Dragging ? form1.MovingNode : NoNode;
+    const int moving = gestures.Dragging() ? gestures.MovingNode() : NoNode;
     const TPoint p = Somewhere();
     Move(p);
     if (moving != NoNode) {
         const TPoint kept{std::clamp(p.X, 0, BoardSize - 1), std::clamp(p.Y, 0, BoardSize - 1)};
-        EXPECT_EQ(form1.Model.NodePos[moving], kept) << "the node follows the pointer, kept on the board";
+        EXPECT_EQ(document.Model().NodePos[moving], kept) << "the node follows the pointer, kept on the board";
     }
 }
 
 void SoakTest::ReleaseSomewhere()
 {
     const TPoint p = Somewhere();
-    const TBoardModel before = form1.Model;
+    const TBoardModel before = document.Model();
     const int target = before.HitNode(p);
-    const bool linking = form1.Dragging && form1.ToolMode == tlConnect && pressNode != NoNode && target != NoNode
-                         && target != pressNode;
+    const bool linking = gestures.Dragging() && gestures.ToolMode() == tlConnect && pressNode != NoNode
+                         && target != NoNode && target != pressNode;
     const bool asking = linking && form1.CheckPeso->isChecked();
-    const bool placing = form1.Dragging && form1.ToolMode == tlInsertNode && OnBoard(p);
+    const bool placing = gestures.Dragging() && gestures.ToolMode() == tlInsertNode && OnBoard(p);
     const bool boardFull = placing && before.NodeCount == MaxNodes;
     if (asking)
         OnNextWeightDialog();
@@ -244,9 +244,9 @@ void SoakTest::ReleaseSomewhere()
     Release(p);
     buttonDown = false;
     ASSERT_TRUE(ModalWasAnswered());
-    EXPECT_FALSE(form1.Dragging);
+    EXPECT_FALSE(gestures.Dragging());
 
-    const TBoardModel& after = form1.Model;
+    const TBoardModel& after = document.Model();
     if (linking) {
         const std::int32_t weight = asking ? typedWeight.value_or(-1) : before.ProposeWeight(pressNode, target);
         EXPECT_EQ(after.Weights[pressNode][target], weight) << "link " << pressNode << "-" << target;
@@ -271,7 +271,7 @@ void SoakTest::ChooseTool()
         Click(form1.CheckPeso);
     else
         Click(tools[Below(int(std::size(tools)))]);
-    EXPECT_FALSE(form1.Dragging) << "choosing a tool ends the drag";
+    EXPECT_FALSE(gestures.Dragging()) << "choosing a tool ends the drag";
 }
 
 void SoakTest::SearchRoute()
@@ -281,8 +281,8 @@ void SoakTest::SearchRoute()
         Mnemonic(form1.SpeedButton5, Qt::Key_B);
     else
         Click(form1.SpeedButton5);
-    EXPECT_FALSE(form1.Dragging) << "the route search ends the drag";
-    EXPECT_EQ(form1.ToolMode, tlSelect);
+    EXPECT_FALSE(gestures.Dragging()) << "the route search ends the drag";
+    EXPECT_EQ(gestures.ToolMode(), tlSelect);
     CheckRoute(wasShown);
 }
 
@@ -292,11 +292,11 @@ void SoakTest::NewGraph()
         Mnemonic(form1.SpeedButton6, Qt::Key_N);
     else
         Click(form1.SpeedButton6);
-    EXPECT_FALSE(form1.Dragging);
+    EXPECT_FALSE(gestures.Dragging());
     EXPECT_TRUE(Listing().isEmpty());
-    EXPECT_EQ(form1.Model.NodeCount, 0);
-    EXPECT_TRUE(form1.Model.Story.empty());
-    EXPECT_TRUE(form1.GraphFileName.isEmpty());
+    EXPECT_EQ(document.Model().NodeCount, 0);
+    EXPECT_TRUE(document.Model().Story.empty());
+    EXPECT_TRUE(document.FileName().isEmpty());
 }
 
 void SoakTest::About()
@@ -315,16 +315,16 @@ void SoakTest::About()
         break;
     }
     EXPECT_TRUE(ModalWasAnswered());
-    EXPECT_FALSE(form1.Dragging);
+    EXPECT_FALSE(gestures.Dragging());
 }
 
 void SoakTest::UndoOrRedo()
 {
-    const bool couldUndo = form1.actUndo->isEnabled();
-    const bool couldRedo = form1.actRedo->isEnabled();
+    const bool couldUndo = form1.Command("actUndo")->isEnabled();
+    const bool couldRedo = form1.Command("actRedo")->isEnabled();
     // A command ends a move, putting the node back.
-    TBoardModel shown = form1.Model;
-    if (form1.Dragging && form1.MovingNode != NoNode)
+    TBoardModel shown = document.Model();
+    if (gestures.Dragging() && gestures.MovingNode() != NoNode)
         shown.Replay(storyAtPress);
     bool ran = couldUndo;
     const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
@@ -346,11 +346,11 @@ void SoakTest::UndoOrRedo()
         Shortcut(redo);
         // The graph, not the story: choosing the end-pick tool fixes the end
         // without an undoable change of its own, and a redo drops that.
-        ExpectSameGraph(form1.Model, shown);
+        ExpectSameGraph(document.Model(), shown);
         break;
     }
     if (ran) {
-        EXPECT_FALSE(form1.Dragging) << "an undo or redo ends the drag";
+        EXPECT_FALSE(gestures.Dragging()) << "an undo or redo ends the drag";
     }
 }
 
@@ -358,8 +358,8 @@ void SoakTest::BoardMenu()
 {
     // A command first ends a move, putting the node back, so the menu offers
     // what lies under the pointer then.
-    TBoardModel shown = form1.Model;
-    if (form1.Dragging && form1.MovingNode != NoNode)
+    TBoardModel shown = document.Model();
+    if (gestures.Dragging() && gestures.MovingNode() != NoNode)
         shown.Replay(storyAtPress);
     const TPoint p = MenuPoint();
     const int node = shown.HitNode(p);
@@ -368,38 +368,38 @@ void SoakTest::BoardMenu()
 
     if (node != NoNode && choose) {
         ContextMenu(p, QStringLiteral("Borrar nodo %1").arg(node));
-        EXPECT_EQ(form1.Model.NodeCount, shown.NodeCount - 1);
+        EXPECT_EQ(document.Model().NodeCount, shown.NodeCount - 1);
     } else if (link && choose && Below(2) == 0) {
         OnNextWeightDialog();
         ContextMenu(p, QStringLiteral("Cambiar peso…"));
-        EXPECT_EQ(form1.Model.Weights[link->first][link->second], typedWeight.value_or(-1));
+        EXPECT_EQ(document.Model().Weights[link->first][link->second], typedWeight.value_or(-1));
     } else if (link && choose) {
         ContextMenu(p, QStringLiteral("Borrar enlace"));
-        EXPECT_EQ(form1.Model.Weights[link->first][link->second], NoLink);
+        EXPECT_EQ(document.Model().Weights[link->first][link->second], NoLink);
     } else {
         ContextMenu(p);
-        EXPECT_EQ(form1.Model.Story, shown.Story) << "a menu closed unused changes nothing";
-        EXPECT_FALSE(form1.Dragging);
+        EXPECT_EQ(document.Model().Story, shown.Story) << "a menu closed unused changes nothing";
+        EXPECT_FALSE(gestures.Dragging());
         return;
     }
     buttonDown = false;  // the item was clicked
-    EXPECT_FALSE(form1.Dragging);
+    EXPECT_FALSE(gestures.Dragging());
 }
 
 void SoakTest::SaveGraph()
 {
     // Saving asks for a name when no file is open; saving as always does.
     const bool saveAs = Below(2) == 0;
-    const bool asks = saveAs || form1.GraphFileName.isEmpty();
+    const bool asks = saveAs || document.FileName().isEmpty();
     const QString fileName
-        = asks ? folder.filePath(QStringLiteral("grafo%1.graphml").arg(++filesWritten)) : form1.GraphFileName;
+        = asks ? folder.filePath(QStringLiteral("grafo%1.graphml").arg(++filesWritten)) : document.FileName();
     if (asks)
         OnNextFileDialog(fileName);
     Shortcut(saveAs ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) : QKeySequence(QKeySequence::Save));
     ASSERT_TRUE(ModalWasAnswered());
-    EXPECT_EQ(form1.GraphFileName, fileName);
+    EXPECT_EQ(document.FileName(), fileName);
     EXPECT_FALSE(form1.isWindowModified());
-    savedGraphs[fileName] = form1.Model;
+    savedGraphs[fileName] = document.Model();
 }
 
 void SoakTest::OpenGraph()
@@ -410,8 +410,8 @@ void SoakTest::OpenGraph()
     OnNextFileDialog(fileName);
     Shortcut(QKeySequence::Open);
     ASSERT_TRUE(ModalWasAnswered());
-    ExpectSameGraph(form1.Model, savedGraphs[fileName]);
-    EXPECT_EQ(form1.GraphFileName, fileName);
+    ExpectSameGraph(document.Model(), savedGraphs[fileName]);
+    EXPECT_EQ(document.FileName(), fileName);
 }
 
 void SoakTest::SavePicture()
@@ -490,7 +490,7 @@ void SoakTest::Mnemonic(QAbstractButton* button, Qt::Key key)
 
 void SoakTest::CheckBoard()
 {
-    const TBoardModel& model = form1.Model;
+    const TBoardModel& model = document.Model();
     ASSERT_LE(model.NodeCount, MaxNodes);
     for (int i = 1; i <= MaxNodes; ++i) {
         for (int j = 1; j <= MaxNodes; ++j) {
@@ -520,7 +520,7 @@ void SoakTest::CheckBoard()
     if (Listing().isEmpty())
         routeShown = false;
     // A drag that moves no node shows its rubber band meanwhile.
-    const bool bandShown = form1.Dragging && form1.MovingNode == NoNode;
+    const bool bandShown = gestures.Dragging() && gestures.MovingNode() == NoNode;
     if (!routeShown && !bandShown) {
         ASSERT_EQ(BoardImage(), RecomposeBoard(model.Story).Image()) << "the picture is not what the story paints";
     }
@@ -528,7 +528,7 @@ void SoakTest::CheckBoard()
 
 void SoakTest::CheckRoute(bool routeWasShown)
 {
-    const TBoardModel& model = form1.Model;
+    const TBoardModel& model = document.Model();
     const int start = model.StartNode;
     const int end = model.EndNode;
     const auto cheapest = AllDistances(model);

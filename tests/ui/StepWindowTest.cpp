@@ -28,9 +28,9 @@ protected:
     TStepWindow& Open()
     {
         Shortcut(QKeySequence(Qt::Key_F5));
-        EXPECT_NE(form1.StepWindow, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form1.StepWindow, PatienceMs));
-        return *form1.StepWindow;
+        EXPECT_NE(sideWindows.StepWindow(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sideWindows.StepWindow(), PatienceMs));
+        return *sideWindows.StepWindow();
     }
 
     // Presses key in the step window, as its user would.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/BoardCommand.h"
+#include "board/BoardCommand.h"
 
 #include <utility>
 
