@@ -2,7 +2,6 @@
 #include "ui/AccessibleRoles.h"
 
 #include "ui/BoardView.h"
-#include "ui/Unit1.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -39,8 +38,9 @@ private:
 
 QAccessibleInterface* RoleFor(const QString&, QObject* object)
 {
-    if (auto* window = qobject_cast<TForm1*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+    // By class name, so that the roles do not depend on the main window.
+    if (object->inherits("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     // Asked by class name first, so Qt's own interface for a tool button
     // does not answer before this one.
     if (auto* tool = qobject_cast<TToolRadioButton*>(object))
