@@ -128,10 +128,6 @@ private:
     void AddBoardItems(QMenu& menu, TPoint p);
     void ChangeWeight(TLinkEnds link);
 
-
-
-
-
     TBoardDocument document;
     TBoardGestures gestures{document, [this](std::int32_t proposed) { return AskLinkWeight(proposed); },
                             [this](TPoint p) { return sideWindows->TakePress(p); }};
