@@ -1,24 +1,15 @@
 // The board page through real input: drawing and routing by mouse, the same by
 // keyboard alone, and the phone's one-column layout by touch.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { BoardAt, BoardPixel, ClickBoard, DragBoard, LaunchChromium, OpenPage, ServeSite, WaitText } from "./support/browser.mjs";
+import { test } from "node:test";
+import { BoardAt, BoardPixel, ClickBoard, DragBoard, OpenPage, UseBrowser, WaitText } from "./support/browser.mjs";
 
-let site;
-let browser;
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const web = UseBrowser();
 
 const description = (page) => page.locator("#ImageDescription").textContent();
 
 test("draw and route by mouse: nodes, links by drag with their weights, the route, undo, redo, the 31st node", async () => {
-  const { context, page, errors } = await OpenPage(browser, site.url);
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url);
   await page.click("#SpeedButton1");
   for (const [x, y] of [[40, 40], [160, 40], [160, 160]]) await ClickBoard(page, x, y);
   await WaitText(page, "#lblFin", "3");
@@ -103,7 +94,7 @@ test("draw and route by mouse: nodes, links by drag with their weights, the rout
 });
 
 test("the same by keyboard alone: tools by letter, the board cursor, Enter to press and release", async () => {
-  const { context, page, errors } = await OpenPage(browser, site.url);
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url);
   for (let i = 0; i < 40 && (await page.evaluate(() => document.activeElement?.id)) !== "Image"; ++i) await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement?.id), "Image");
   const steps = async (key, count) => {
@@ -146,7 +137,7 @@ test("the same by keyboard alone: tools by letter, the board cursor, Enter to pr
 });
 
 test("the phone's one column by touch: tap to place, drag to link, every control within reach, a sharp board", async () => {
-  const { context, page, errors } = await OpenPage(browser, site.url, {
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url, {
     viewport: { width: 390, height: 844 },
     deviceScaleFactor: 3,
     hasTouch: true,
@@ -193,7 +184,7 @@ test("the phone's one column by touch: tap to place, drag to link, every control
 });
 
 test("controls carry the desktop's accessible names", async () => {
-  const { context, page } = await OpenPage(browser, site.url);
+  const { context, page } = await OpenPage(web.browser, web.site.url);
   const names = [
     ["button", ["Buscar ruta", "Nuevo grafo", "Nodo de empiezo", "Nodo de fin", "Deshacer", "Rehacer", "Abrir grafo…",
       "Guardar grafo", "Paso a paso", "Práctica", "Nuevo ejercicio…"]],
@@ -209,7 +200,7 @@ test("controls carry the desktop's accessible names", async () => {
 });
 
 test("leaving with changes not saved asks first; with none, it does not", async () => {
-  const { context, page } = await OpenPage(browser, site.url);
+  const { context, page } = await OpenPage(web.browser, web.site.url);
   const asked = [];
   page.on("dialog", async (dialog) => {
     asked.push(dialog.type());

@@ -1,35 +1,17 @@
 // Graph files both ways with the desktop program, a hostile file refused with
 // the desktop's reason and the board left as it was, and the PNG and SVG downloads.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
-import { ClickBoard, DragBoard, LaunchChromium, OpenPage, ServeSite, WaitText } from "./support/browser.mjs";
-import { DesktopProgram, GraphData } from "./support/core.mjs";
+import { test } from "node:test";
+import { ClickBoard, DragBoard, OpenPage, UseBrowser, WaitText } from "./support/browser.mjs";
+import { DesktopProgram, GraphData, RunDesktop, ScratchFolder } from "./support/core.mjs";
 
 const hasDesktop = existsSync(DesktopProgram);
-const scratch = mkdtempSync(join(tmpdir(), "nodalia-web-files-"));
-let site;
-let browser;
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
+const scratch = ScratchFolder("files");
+const web = UseBrowser();
 
-function desktop(...args) {
-  try {
-    return execFileSync(DesktopProgram, args, { encoding: "utf8", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
-  } catch (failure) {
-    return failure.stdout;
-  }
-}
+const desktop = (...args) => RunDesktop(args).out;
 
 async function saveGraph(page) {
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#actSaveGraph")]);
@@ -39,7 +21,7 @@ async function saveGraph(page) {
 }
 
 test("a file both ways with the desktop: its file opens to the same route, the page's file gives the desktop the same route", { skip: !hasDesktop && `no ${DesktopProgram}` }, async () => {
-  const { context, page, errors } = await OpenPage(browser, site.url);
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url);
   const exercise = join(scratch, "desde-escritorio.graphml");
   desktop("--exercise", exercise, "--seed", "2024", "--level", "dificil");
   const [listing, distance] = desktop("--route", exercise).split("\nDistancia: ");
@@ -74,7 +56,7 @@ test("a file both ways with the desktop: its file opens to the same route, the p
 });
 
 test("a hostile file is refused with the desktop's reason and changes nothing", async () => {
-  const { context, page, errors } = await OpenPage(browser, site.url);
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url);
   await page.click("#SpeedButton1");
   await ClickBoard(page, 50, 50);
   await WaitText(page, "#ImageDescription", "1 nodo, 0 enlaces");
@@ -94,8 +76,8 @@ test("a hostile file is refused with the desktop's reason and changes nothing", 
 });
 
 test("the board downloads as PNG and as SVG", async () => {
-  const { context, page, errors } = await OpenPage(browser, site.url);
-  await page.goto(`${site.url}#ejercicio=facil-7`);
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url);
+  await page.goto(`${web.site.url}#ejercicio=facil-7`);
   await page.waitForFunction(() => document.getElementById("ImageDescription").textContent.startsWith("5 nodos"));
   const [png] = await Promise.all([page.waitForEvent("download"), page.click("#actSavePng")]);
   const pngFile = join(scratch, png.suggestedFilename());
@@ -119,7 +101,7 @@ test("the board downloads as PNG and as SVG", async () => {
 });
 
 test("a graph file dropped on the board opens", async () => {
-  const { context, page, errors } = await OpenPage(browser, site.url);
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url);
   const text = readFileSync(join(GraphData, "good/igraph.graphml"), "utf8");
   const transfer = await page.evaluateHandle((content) => {
     const data = new DataTransfer();

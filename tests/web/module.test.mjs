@@ -2,19 +2,16 @@
 // the route, the trace and the checking equal the desktop program's own
 // command line over a few hundred random boards.
 import assert from "node:assert/strict";
-import { execFileSync, spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
-import { DesktopProgram, GraphData, LoadCore, SeededNumbers, StoryText } from "./support/core.mjs";
+import { before, describe, test } from "node:test";
+import { DesktopProgram, GraphData, LoadCore, RunDesktop, ScratchFolder, SeededNumbers, StoryText } from "./support/core.mjs";
 
 let core;
-const scratch = mkdtempSync(join(tmpdir(), "nodalia-web-"));
+const scratch = ScratchFolder("module");
 before(async () => {
   core = await LoadCore();
 });
-after(() => rmSync(scratch, { recursive: true, force: true }));
 
 describe("graph files", () => {
   const rows = readFileSync(join(GraphData, "expected.tsv"), "utf8")
@@ -116,11 +113,6 @@ function RandomBoard(board, seed) {
   return next;
 }
 
-function desktop(args) {
-  const run = spawnSync(DesktopProgram, args, { encoding: "utf8", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
-  return { status: run.status, out: run.stdout, err: run.stderr };
-}
-
 describe("the same answers as the desktop program", { skip: !existsSync(DesktopProgram) && `no ${DesktopProgram}` }, () => {
   const Boards = 300;
 
@@ -135,7 +127,7 @@ describe("the same answers as the desktop program", { skip: !existsSync(DesktopP
       const what = `board of seed ${seed}`;
 
       const route = board.route();
-      const desktopRoute = desktop(["--route", file]);
+      const desktopRoute = RunDesktop(["--route", file]);
       if (route.found) {
         ++routes;
         assert.equal(desktopRoute.status, 0, what);
@@ -145,7 +137,7 @@ describe("the same answers as the desktop program", { skip: !existsSync(DesktopP
         assert.equal(desktopRoute.out, "Nodos no conectados\n", what);
       }
 
-      const trace = desktop(["--trace", file]);
+      const trace = RunDesktop(["--trace", file]);
       assert.equal(trace.out, board.traceCsv(), what);
 
       // The desktop's table, one label spoilt, checked by both: the page's
@@ -159,7 +151,7 @@ describe("the same answers as the desktop program", { skip: !existsSync(DesktopP
         rows[spoilt][node + 1] = wrong;
         const table = join(scratch, `table-${seed}.csv`);
         writeFileSync(table, trace.out.split("\n")[0] + "\n" + rows.map((r) => r.join(",")).join("\n") + "\n");
-        const verdict = desktop(["--check", table, file]);
+        const verdict = RunDesktop(["--check", table, file]);
         assert.equal(verdict.status, 1, what);
         const said = new RegExp(`^Paso ${spoilt}, nodo ${node}: escrito «[^»]*», correcto [^;]*; (.*)$`, "m").exec(verdict.out);
         assert.ok(said, `${what}: ${verdict.out}`);
@@ -184,7 +176,7 @@ describe("the same answers as the desktop program", { skip: !existsSync(DesktopP
       const file = join(scratch, `exercise-${level}-${seed}.graphml`);
       const args = ["--exercise", file, "--seed", seed, "--level", level];
       if (nodes) args.push("--nodes", String(nodes));
-      execFileSync(DesktopProgram, args, { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+      assert.equal(RunDesktop(args).status, 0, args.join(" "));
       const fromDesktop = new core.Board();
       assert.equal(fromDesktop.readGraph(new Uint8Array(readFileSync(file)), file), "");
       const made = new core.Board();

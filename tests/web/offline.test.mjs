@@ -6,23 +6,14 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { after, before, test } from "node:test";
-import { ClickBoard, DragBoard, LaunchChromium, LaunchWithProfile, OpenPage, Ready, ServeSite, WaitText } from "./support/browser.mjs";
+import { test } from "node:test";
+import { ClickBoard, DragBoard, LaunchWithProfile, OpenPage, Ready, UseBrowser, WaitText } from "./support/browser.mjs";
 import { WebBuild } from "./support/core.mjs";
 
-let site;
-let browser;
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const web = UseBrowser();
 
 test("the board in progress comes back after a reload, and with no network once visited", async () => {
-  const { context, page, errors } = await OpenPage(browser, site.url);
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url);
   await page.click("#SpeedButton1");
   await ClickBoard(page, 60, 60);
   await ClickBoard(page, 200, 60);
@@ -44,7 +35,7 @@ test("the board in progress comes back after a reload, and with no network once 
 });
 
 test("a whole session asks nothing of any other origin, keeps no cookie, and the policy blocks nothing", async () => {
-  const { context, page, requests, errors } = await OpenPage(browser, `${site.url}#ejercicio=media-482913`);
+  const { context, page, requests, errors } = await OpenPage(web.browser, `${web.site.url}#ejercicio=media-482913`);
   await page.waitForFunction(() => document.getElementById("ImageDescription").textContent.startsWith("7 nodos"));
   await page.click("#SpeedButton5");
   await page.keyboard.press("F5");
@@ -53,7 +44,7 @@ test("a whole session asks nothing of any other origin, keeps no cookie, and the
   await page.waitForSelector("#PracticeWindow:not([hidden])");
   await Promise.all([page.waitForEvent("download"), page.click("#actSavePng")]);
   await Promise.all([page.waitForEvent("download"), page.click("#actSaveGraph")]);
-  const foreign = requests.filter((url) => !url.startsWith(site.url) && !url.startsWith("blob:") && !url.startsWith("data:"));
+  const foreign = requests.filter((url) => !url.startsWith(web.site.url) && !url.startsWith("blob:") && !url.startsWith("data:"));
   assert.deepEqual(foreign, []);
   assert.ok(requests.some((url) => url.endsWith("nodalia-core.wasm")));
   assert.deepEqual(await context.cookies(), []);
@@ -67,7 +58,7 @@ test("a whole session asks nothing of any other origin, keeps no cookie, and the
 
 test("the one-file page works opened from disk, with no request at all", async () => {
   const url = pathToFileURL(join(WebBuild, "nodalia.html")).href;
-  const { context, page, requests, errors } = await OpenPage(browser, url);
+  const { context, page, requests, errors } = await OpenPage(web.browser, url);
   await page.click("#SpeedButton1");
   await ClickBoard(page, 40, 40);
   await ClickBoard(page, 130, 40);
@@ -87,7 +78,7 @@ test("the page can be installed as an app", async () => {
   const context = await LaunchWithProfile(profile);
   try {
     const page = await context.newPage();
-    await page.goto(site.url);
+    await page.goto(web.site.url);
     await Ready(page);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     const cdp = await context.newCDPSession(page);

@@ -2,34 +2,16 @@
 // program's command line: the same seed gives the same board, the table is
 // `nodalia --trace` cell by cell, a wrong answer is explained, then the right one taken.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
-import { BoardAt, LaunchChromium, OpenPage, ServeSite, WaitText } from "./support/browser.mjs";
-import { DesktopProgram } from "./support/core.mjs";
+import { describe, test } from "node:test";
+import { BoardAt, OpenPage, UseBrowser, WaitText } from "./support/browser.mjs";
+import { DesktopProgram, RunDesktop, ScratchFolder } from "./support/core.mjs";
 
-const scratch = mkdtempSync(join(tmpdir(), "nodalia-web-teaching-"));
-let site;
-let browser;
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
+const scratch = ScratchFolder("teaching");
+const web = UseBrowser();
 
-function desktop(...args) {
-  try {
-    return execFileSync(DesktopProgram, args, { encoding: "utf8", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
-  } catch (failure) {
-    return failure.stdout;
-  }
-}
+const desktop = (...args) => RunDesktop(args).out;
 
 function desktopExercise(level, seed, nodes) {
   const file = join(scratch, `${level}-${seed}-${nodes ?? 0}.graphml`);
@@ -51,7 +33,7 @@ async function clickNode(page, positions, n) {
 
 describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `no ${DesktopProgram}` }, () => {
   test("an exercise made in the dialog is the board of `nodalia --exercise` with that seed, and its link says so", async () => {
-    const { context, page, errors } = await OpenPage(browser, site.url);
+    const { context, page, errors } = await OpenPage(web.browser, web.site.url);
     await page.click("#actNewExercise");
     await page.waitForSelector("#ExerciseDialog[open]");
     await page.selectOption("#LevelBox", "media");
@@ -66,7 +48,7 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
     assert.equal(readFileSync(saved, "utf8"), readFileSync(desktopExercise("media", "482913", 9), "utf8"));
 
     // The link alone opens the same board.
-    const linked = await OpenPage(browser, `${site.url}#ejercicio=media-482913-9`);
+    const linked = await OpenPage(web.browser, `${web.site.url}#ejercicio=media-482913-9`);
     await linked.page.waitForFunction(() => document.getElementById("ImageDescription").textContent.startsWith("9 nodos"));
     const [again] = await Promise.all([linked.page.waitForEvent("download"), linked.page.click("#actSaveGraph")]);
     await again.saveAs(join(scratch, "from-link.graphml"));
@@ -77,7 +59,7 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
   });
 
   test("the step-by-step table is `nodalia --trace`, cell by cell", async () => {
-    const { context, page, errors } = await OpenPage(browser, `${site.url}#ejercicio=dificil-31415-12`);
+    const { context, page, errors } = await OpenPage(web.browser, `${web.site.url}#ejercicio=dificil-31415-12`);
     await page.waitForFunction(() => document.getElementById("ImageDescription").textContent.startsWith("12 nodos"));
     await page.keyboard.press("F5");
     await page.waitForSelector("#StepWindow:not([hidden])");
@@ -109,7 +91,7 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
   test("practice by node: a wrong node explained, then the right one; \"Mostrar\" after two wrong tries; the summary", async () => {
     const file = desktopExercise("media", "482913");
     const trace = desktop("--trace", file).trim().split("\n").slice(1).map((line) => line.split(","));
-    const { context, page, errors } = await OpenPage(browser, `${site.url}#ejercicio=media-482913&practica`);
+    const { context, page, errors } = await OpenPage(web.browser, `${web.site.url}#ejercicio=media-482913&practica`);
     await page.waitForSelector("#PracticeWindow:not([hidden])");
     await WaitText(page, "#PracticeInstruction", "Paso 0: ¿qué nodo se fija ahora? Haga clic en él en el tablero o escriba su número.");
     const positions = [...readFileSync(file, "utf8").matchAll(/<data key="x">(\d+)<\/data>\s*<data key="y">(\d+)<\/data>/g)].map(
@@ -151,7 +133,7 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
 
 test("practice by whole rows: a wrong label marked with its reason, the row put right and taken", { skip: !existsSync(DesktopProgram) && `no ${DesktopProgram}` }, async () => {
   const trace = desktop("--trace", desktopExercise("facil", "99")).trim().split("\n").slice(1).map((line) => line.split(","));
-  const { context, page, errors } = await OpenPage(browser, `${site.url}#ejercicio=facil-99&practica`);
+  const { context, page, errors } = await OpenPage(web.browser, `${web.site.url}#ejercicio=facil-99&practica`);
   await page.waitForSelector("#PracticeWindow:not([hidden])");
   await page.click("#PracticeTable");
   await page.waitForFunction(() => document.getElementById("PracticeInstruction").textContent.startsWith("Paso 0: escriba"));
@@ -176,9 +158,9 @@ test("practice by whole rows: a wrong label marked with its reason, the row put 
 });
 
 test("a link that names no exercise is refused with a message and changes nothing", async () => {
-  const { context, page, errors } = await OpenPage(browser, site.url);
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url);
   for (const fragment of ["ejercicio=media-12ab", "ejercicio=imposible-5", "ejercicio=facil-5-99", "<script>"]) {
-    await page.goto(`${site.url}#${fragment}`);
+    await page.goto(`${web.site.url}#${fragment}`);
     await page.waitForSelector("#MessageBox[open]");
     assert.match(await page.textContent("#MessageText"), /^El enlace no da ningún ejercicio/);
     await page.keyboard.press("Enter");

@@ -4,6 +4,7 @@ import { createReadStream, existsSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { extname, join, normalize } from "node:path";
+import { after, before } from "node:test";
 import { Root, Site } from "./core.mjs";
 
 const require = createRequire(join(Root, "web/package.json"));
@@ -46,6 +47,21 @@ export function LaunchWithProfile(folder) {
 
 export function LaunchChromium() {
   return chromium.launch({ executablePath: ChromiumPath, args: ["--no-sandbox", "--disable-gpu"] });
+}
+
+// The site served and Chromium started before a file's tests, both ended after
+// them; read `site` and `browser` once the tests run.
+export function UseBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.site = await ServeSite();
+    shared.browser = await LaunchChromium();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.site?.close();
+  });
+  return shared;
 }
 
 // A fresh page on the site, with every request and every policy violation

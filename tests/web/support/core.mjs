@@ -1,8 +1,11 @@
 // The web module for tests without a page: loaded from the built site, its
 // WebAssembly handed over as bytes (the loader would otherwise fetch it).
-import { readFileSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
+import { after } from "node:test";
 import { fileURLToPath } from "node:url";
 
 export const Root = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
@@ -11,6 +14,19 @@ export const Site = join(WebBuild, "site");
 export const GraphData = join(Root, "tests/data/graphml");
 // The desktop program, for the tests that compare the two editions.
 export const DesktopProgram = process.env.NODALIA_PROGRAM ?? join(Root, "build/nodalia");
+
+// The desktop program's command line, with no display.
+export function RunDesktop(args) {
+  const run = spawnSync(DesktopProgram, args, { encoding: "utf8", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  return { status: run.status, out: run.stdout, err: run.stderr };
+}
+
+// A folder of the test file's own, removed after its tests.
+export function ScratchFolder(name) {
+  const folder = mkdtempSync(join(tmpdir(), `nodalia-web-${name}-`));
+  after(() => rmSync(folder, { recursive: true, force: true }));
+  return folder;
+}
 
 export async function LoadCore() {
   const require = createRequire(import.meta.url);
