@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/BoardDocument.h"
 
-#include "board/BoardImages.h"
 #include "core/disktrat.h"
 #include "io/GraphMLReader.h"
 #include "io/GraphMLWriter.h"
@@ -29,8 +28,6 @@ void TBoardDocument::Reset()
 {
     model.Reset();
     routes.clear();
-    ballBitmap = LoadBallBitmap();
-    routeBallBitmap = LoadRouteBallBitmap();
     picture = ComposeBackground();
     canvas = TCanvas(picture);
     emit PictureChanged(picture.Rect());

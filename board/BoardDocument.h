@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/Bitmap.h"
+#include "board/BoardImages.h"
 #include "board/BoardCommand.h"
 #include "board/BoardPainter.h"
 #include "board/BoardRecomposer.h"
@@ -126,8 +127,8 @@ private:
     TToolMode paintTool = tlSelect;
     TBitmap picture;
     TCanvas canvas{picture};
-    TBitmap ballBitmap;
-    TBitmap routeBallBitmap;
+    TBitmap ballBitmap = LoadBallBitmap();
+    TBitmap routeBallBitmap = LoadRouteBallBitmap();
     TBoardPainter painter{model, paintTool, canvas, ballBitmap, routeBallBitmap};
     std::vector<TPaintedRoute> routes;
     QString fileName;

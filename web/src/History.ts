@@ -70,18 +70,19 @@ export class THistory {
   }
 
   undo(): void {
-    const story = this.undoStack.pop();
-    if (!story) return;
-    this.redoStack.push(this.board.storyJson());
-    this.board.replay(JSON.parse(story) as TStoryStep[]);
-    this.unsaved = true;
-    this.keep();
+    this.travel(this.undoStack, this.redoStack);
   }
 
   redo(): void {
-    const story = this.redoStack.pop();
+    this.travel(this.redoStack, this.undoStack);
+  }
+
+  // One step back or forward: the story taken from one stack replaces the
+  // board's, which goes on the other.
+  private travel(from: string[], to: string[]): void {
+    const story = from.pop();
     if (!story) return;
-    this.undoStack.push(this.board.storyJson());
+    to.push(this.board.storyJson());
     this.board.replay(JSON.parse(story) as TStoryStep[]);
     this.unsaved = true;
     this.keep();
