@@ -86,28 +86,29 @@ read -r x y width height boxes _ tip <<<"$seen"
 # A window covering the whole screen is no window but a misread background.
 [ "$width" -lt 1024 ] || fail "the whole screen was taken for the window: $seen"
 
-# Weston's X11 back end moves its own pointer by the difference between
-# X's pointer motions, so a motion taken before its seat was ready leaves
-# the two pointers apart, and the close button is never reached. Weston's
-# pointer stops at the output's edges: after the far corner and then the
-# origin, the two pointers are together again.
-xdotool mousemove 1023 767
-xdotool mousemove 0 0
-# A press is lost when Weston has not yet told the program that the pointer
-# entered its window; the close button's "Cerrar" tip shows that it has.
-xdotool mousemove $((x + width - 15)) $((y + 15))
 hovering() {
     local now
     now=$("$probe" "$background" -platform xcb 2>>"$work/probe.log") || return 1
     [ "${now##* }" = 1 ]
 }
-wait_for hovering || fail "the close button showed no tip with the pointer on it"
-# On a machine whose cores are all busy a click is now and then lost even
-# so, as a user's is; like a user, click again while the program is there.
 app_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+# Weston's X11 back end moves its own pointer by the difference between
+# X's pointer motions, so a motion taken before its seat was ready leaves
+# the two pointers apart, and the close button is never reached. Weston's
+# pointer stops at the output's edges: after the far corner and then the
+# origin, the two pointers are together again. A press is lost when Weston
+# has not yet told the program that the pointer entered its window; the
+# close button's "Cerrar" tip shows that it has. On a machine whose cores
+# are all busy a click is now and then lost even so, as a user's is; like a
+# user, point at the button again and click while the program is there.
+patience=$(((${NODALIA_PATIENCE:-30} + 4) / 5))
 for ((click = 1; click <= 5; click++)); do
+    xdotool mousemove 1023 767
+    xdotool mousemove 0 0
+    xdotool mousemove $((x + width - 15)) $((y + 15))
+    NODALIA_PATIENCE=$patience wait_for hovering || continue
     xdotool click 1
-    NODALIA_PATIENCE=$(((${NODALIA_PATIENCE:-30} + 4) / 5)) wait_for app_gone && break
+    NODALIA_PATIENCE=$patience wait_for app_gone && break
 done
 app_gone || fail "the title bar's close button did not close the program"
 status=0
