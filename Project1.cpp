@@ -13,6 +13,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 int main(int argc, char* argv[])
@@ -52,9 +54,20 @@ int main(int argc, char* argv[])
     // text menus that Qt draws are too.
     const TQtSpanish qtTexts;
 
-    TForm1 form1;
-    form1.show();
-    if (!request->File.isEmpty())
-        form1.OpenGraphFile(request->File);
-    return QApplication::exec();
+    int status = 0;
+    {
+        TForm1 form1;
+        form1.show();
+        if (!request->File.isEmpty())
+            form1.OpenGraphFile(request->File);
+        status = QApplication::exec();
+    }
+    // Qt 6.4's Wayland client can deadlock while taking its display down (its
+    // event thread waits for a read that never comes), and the process would
+    // live on with its window gone. The program's own work is all done here.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

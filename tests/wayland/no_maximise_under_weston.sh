@@ -58,12 +58,6 @@ output_shown() { xwininfo -name 'Weston Compositor - screen0' 2>/dev/null | grep
 wait_for output_shown || fail "Weston's output window did not appear"
 xdotool mousemove 1023 767
 
-# Under a sanitizer, Mesa's driver, loaded for Qt's EGL buffers and unloaded
-# at exit, leaves an allocation that only a full stack traces back to Mesa
-# (tests/lsan.supp); the quick unwinder stops in the unloaded driver.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
-fi
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nodalia "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
