@@ -1,7 +1,7 @@
 // The web edition's figures, measured in Debian's headless Chromium and in
 // Node over the built site (./scripts/web.sh --build first):
 //   node bench/web-bench.mjs
-// - from navigation to the board drawn, cold cache (median and worst of 15 loads);
+// - from navigation to the board drawn, cold cache (median and worst of 25 loads);
 // - what the first visit transfers, each file compressed with gzip -9;
 // - route, trace and a practice check on a full board (30 nodes, 435 links), in the module;
 // - pointer actions on that board, handled in the page (median and worst of each).
@@ -49,12 +49,18 @@ async function moduleFigures() {
 }
 
 async function pageFigures(browser, site) {
+  // What the first visit transfers, from a page watched as the tests watch it.
+  const first = await OpenPage(browser, site.url);
+  const transferred = [...new Set(first.requests)];
+  await first.context.close();
+  // The loads timed on pages as a user's: nothing listening to them but the end.
   const loads = [];
-  let transferred = [];
-  for (let i = 0; i < 15; ++i) {
-    const { context, page, requests } = await OpenPage(browser, site.url);
+  for (let i = 0; i < 25; ++i) {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await page.waitForFunction(() => performance.getEntriesByName("nodalia-board-drawn").length > 0);
     loads.push(await page.evaluate(() => performance.getEntriesByName("nodalia-board-drawn")[0].startTime));
-    if (i === 0) transferred = [...new Set(requests)];
     await context.close();
   }
   const sizes = transferred.map((url) => {
@@ -111,7 +117,7 @@ const browser = await LaunchChromium();
 try {
   const { loads, sizes, actions } = await pageFigures(browser, site);
   const modules = await moduleFigures();
-  console.log(`Navigation to board drawn, cold cache: median ${fixed(median(loads))} ms, worst ${fixed(Math.max(...loads))} ms (15 loads)`);
+  console.log(`Navigation to board drawn, cold cache: median ${fixed(median(loads))} ms, worst ${fixed(Math.max(...loads))} ms (${loads.length} loads)`);
   console.log("First visit transfers:");
   for (const s of sizes) console.log(`  ${s.path.padEnd(28)} ${String(s.raw).padStart(8)} B  ${String(s.gzip).padStart(7)} B gzip -9`);
   const total = sizes.reduce((sum, s) => sum + s.gzip, 0);

@@ -183,6 +183,56 @@ test("the phone's one column by touch: tap to place, drag to link, every control
   await context.close();
 });
 
+test("a board taken to a screen of another pixel ratio is drawn again, as sharp as one opened there", async () => {
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url);
+  await page.uncheck("#CheckPeso");
+  await page.click("#SpeedButton1");
+  for (const [x, y] of [[50, 60], [250, 90], [120, 250]]) await ClickBoard(page, x, y);
+  await page.click("#SpeedButton2");
+  await DragBoard(page, [50, 60], [250, 90]);
+  await DragBoard(page, [250, 90], [120, 250]);
+  await WaitText(page, "#ImageDescription", "3 nodos, 2 enlaces");
+  await page.focus("#SpeedButton5");
+  assert.equal(await page.evaluate(() => document.getElementById("Image").width), 320);
+
+  // Chromium tells the page of a new ratio when its viewport changes with it,
+  // as when a window goes to another screen.
+  const screen = await context.newCDPSession(page);
+  await screen.send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 800, deviceScaleFactor: 2, mobile: false });
+  await page.waitForFunction(() => document.getElementById("Image").width === 640);
+  const moved = await page.evaluate(() => document.getElementById("Image").toDataURL());
+  const stored = await page.evaluate(() => localStorage.getItem("nodalia.board"));
+
+  const there = await OpenPage(web.browser, web.site.url, {
+    viewport: { width: 1280, height: 800 },
+    deviceScaleFactor: 2,
+    storageState: { cookies: [], origins: [{ origin: new URL(web.site.url).origin, localStorage: [{ name: "nodalia.board", value: stored }] }] },
+  });
+  await WaitText(there.page, "#ImageDescription", "3 nodos, 2 enlaces");
+  // Pixels far from the same pixel of the board opened there; text may be
+  // smoothed a shade differently, an edge drawn at the old ratio is not.
+  const differing = await there.page.evaluate(async (url) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = document.getElementById("Image");
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    copy.getContext("2d").drawImage(image, 0, 0);
+    const a = copy.getContext("2d").getImageData(0, 0, copy.width, copy.height).data;
+    const b = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    for (let i = 0; i < a.length; i += 4)
+      if (Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2])) > 96) ++count;
+    return count;
+  }, moved);
+  assert.ok(differing < 100, `${differing} pixels differ from the board opened at that ratio`);
+  assert.deepEqual([...errors, ...there.errors], []);
+  await there.context.close();
+  await context.close();
+});
+
 test("controls carry the desktop's accessible names", async () => {
   const { context, page } = await OpenPage(web.browser, web.site.url);
   const names = [

@@ -53,9 +53,18 @@ export class TBoardPage {
     this.wireTools();
     this.wireBoard();
     this.wireCommands();
-    // Drawn again, sharp, whenever its size in device pixels changes: another
-    // screen's pixel ratio, a zoom.
-    new ResizeObserver(() => this.render()).observe(this.canvas, { box: "device-pixel-content-box" });
+    this.followPixelRatio();
+  }
+
+  // Drawn again, sharp, whenever the screen's pixel ratio changes: the window
+  // moved to another screen, a zoom. The query holds one ratio, so each
+  // change asks anew for the next.
+  private followPixelRatio(): void {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    query.addEventListener("change", () => {
+      this.renderOverlay();
+      this.followPixelRatio();
+    }, { once: true });
   }
 
   start(): void {

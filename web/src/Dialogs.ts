@@ -1,15 +1,24 @@
 // The weight dialog and the message box, as the desktop's: modal, Spanish, "Nodalia".
 
-// The page's element of that id; the page is built with all of them.
+// The page's element of that id; the page is built with all of them but the
+// dialogs' own, there once their dialog is made.
 export function element<T extends HTMLElement>(id: string): T {
   const found = document.getElementById(id);
   if (!found) throw new Error(`missing #${id}`);
   return found as T;
 }
 
+// The dialog of that id. Dialogs wait in templates until first wanted, so
+// that the page's first layout does without them and their controls.
+export function MadeDialog(id: string): HTMLDialogElement {
+  const waiting = document.querySelector<HTMLTemplateElement>(`template[data-dialog="${id}"]`);
+  waiting?.replaceWith(waiting.content);
+  return element<HTMLDialogElement>(id);
+}
+
 // Shows text in the message box; resolves once it is closed.
 export function ShowMessage(text: string): Promise<void> {
-  const box = element<HTMLDialogElement>("MessageBox");
+  const box = MadeDialog("MessageBox");
   element("MessageText").textContent = text;
   return new Promise((resolve) => {
     box.addEventListener("close", () => resolve(), { once: true });
@@ -23,7 +32,7 @@ export function ShowMessage(text: string): Promise<void> {
 // given as the dialog is accepted or cancelled, within that key press or click,
 // not later with the dialog's close event.
 export function AskWeight(proposed: number, maxWeight: number): Promise<number | null> {
-  const dialog = element<HTMLDialogElement>("Form2");
+  const dialog = MadeDialog("Form2");
   const edit = element<HTMLInputElement>("Edit1");
   const form = element<HTMLFormElement>("WeightForm");
   edit.value = String(Math.min(proposed, maxWeight));

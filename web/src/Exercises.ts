@@ -4,7 +4,7 @@
 // with &practica the practice on it.
 
 import type { TCore } from "./Core";
-import { ShowMessage, element } from "./Dialogs";
+import { MadeDialog, ShowMessage, element } from "./Dialogs";
 import type { TBoardPage } from "./BoardPage";
 
 export interface TExerciseLink {
@@ -26,13 +26,43 @@ export function ExerciseLinkText(link: TExerciseLink, own: number): string {
 }
 
 export class TExercises {
-  private readonly dialog = element<HTMLDialogElement>("ExerciseDialog");
+  private dialog: TExerciseDialog | null = null;
+
+  constructor(private readonly core: TCore, private readonly page: TBoardPage) {}
+
+  ask(): void {
+    this.page.endDrag();
+    this.dialog ??= new TExerciseDialog(this.core, (link) => void this.create(link, false));
+    this.dialog.show();
+  }
+
+  // Makes the exercise the board; a link that makes none changes nothing and says so.
+  async create(link: TExerciseLink, fromLink: boolean): Promise<boolean> {
+    let made = false;
+    this.page.history.perform(() => (made = this.page.board.loadExercise(link.seed, link.level, link.nodes)));
+    if (!made) {
+      await ShowMessage(
+        fromLink
+          ? "El enlace no da ningún ejercicio: la dificultad es facil, media o dificil, la semilla un número y los nodos de 3 a 30."
+          : `La semilla ${link.seed} no dio ningún ejercicio; pruebe con otra.`,
+      );
+      return false;
+    }
+    this.page.history.saved("");
+    this.page.clearListing();
+    return true;
+  }
+}
+
+// The dialog itself, made the first time it is asked for.
+class TExerciseDialog {
+  private readonly dialog = MadeDialog("ExerciseDialog");
   private readonly levelBox = element<HTMLSelectElement>("LevelBox");
   private readonly nodesBox = element<HTMLInputElement>("NodesBox");
   private readonly seedEdit = element<HTMLInputElement>("SeedEdit");
   private readonly linkEdit = element<HTMLInputElement>("ExerciseLink");
 
-  constructor(private readonly core: TCore, private readonly page: TBoardPage) {
+  constructor(private readonly core: TCore, created: (link: TExerciseLink) => void) {
     element("OtherSeed").addEventListener("click", () => {
       this.seedEdit.value = core.pickSeed();
       this.update();
@@ -50,12 +80,11 @@ export class TExercises {
     // Selected whole when reached, ready to copy onto the course page.
     this.linkEdit.addEventListener("focus", () => this.linkEdit.select());
     this.dialog.addEventListener("close", () => {
-      if (this.dialog.returnValue === "create") void this.create(this.current(), false);
+      if (this.dialog.returnValue === "create") created(this.current());
     });
   }
 
-  ask(): void {
-    this.page.endDrag();
+  show(): void {
     if (this.seedEdit.value === "") this.seedEdit.value = this.core.pickSeed();
     this.update();
     this.dialog.returnValue = "";
@@ -79,22 +108,5 @@ export class TExercises {
     const base = location.href.replace(/#.*$/, "");
     this.linkEdit.value = valid ? `${base}#${ExerciseLinkText(this.current(), level.nodeCount)}` : "";
     element<HTMLButtonElement>("Create").disabled = !valid;
-  }
-
-  // Makes the exercise the board; a link that makes none changes nothing and says so.
-  async create(link: TExerciseLink, fromLink: boolean): Promise<boolean> {
-    let made = false;
-    this.page.history.perform(() => (made = this.page.board.loadExercise(link.seed, link.level, link.nodes)));
-    if (!made) {
-      await ShowMessage(
-        fromLink
-          ? "El enlace no da ningún ejercicio: la dificultad es facil, media o dificil, la semilla un número y los nodos de 3 a 30."
-          : `La semilla ${link.seed} no dio ningún ejercicio; pruebe con otra.`,
-      );
-      return false;
-    }
-    this.page.history.saved("");
-    this.page.clearListing();
-    return true;
   }
 }

@@ -28,22 +28,23 @@ async function start(): Promise<void> {
   const core: TCore = await NodaliaCore(wasmBinary ? { wasmBinary } : {});
   const page = new TBoardPage(core, new core.Board());
   const files = new TGraphFiles(page);
-  const steps = new TStepPanel(page);
   const exercises = new TExercises(core, page);
-  const practice = new TPracticePanel(page, () => exercises.ask());
   page.start();
   // For the benchmark: from navigation to the board drawn.
   performance.mark("nodalia-board-drawn");
 
+  // The step and practice panels are made the first time they are opened.
+  let steps: TStepPanel | null = null;
+  let practice: TPracticePanel | null = null;
   const openSteps = (): void => {
     page.endDrag();
-    if (practice.visible()) practice.hide();
-    steps.show();
+    if (practice?.visible()) practice.hide();
+    (steps ??= new TStepPanel(page)).show();
   };
   const openPractice = (): void => {
     page.endDrag();
-    if (steps.visible()) steps.hide();
-    practice.show();
+    if (steps?.visible()) steps.hide();
+    (practice ??= new TPracticePanel(page, () => exercises.ask())).show();
   };
   element("actStepByStep").addEventListener("click", openSteps);
   element("actPractice").addEventListener("click", openPractice);

@@ -14,7 +14,6 @@ if (!moduleDir || !outDir) throw new Error("usage: build-site.mjs <module folder
 const site = join(outDir, "site");
 
 rmSync(site, { recursive: true, force: true });
-mkdirSync(join(site, "glyphs"), { recursive: true });
 mkdirSync(join(site, "icons"), { recursive: true });
 
 const sha256 = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
@@ -31,14 +30,17 @@ const bundle = await build({
 const app = bundle.outputFiles[0].text;
 writeFileSync(join(site, "app.js"), app);
 
-const glyphs = readdirSync(join(root, "res/glyphs")).filter((name) => name.endsWith(".png"));
-for (const name of glyphs) copyFileSync(join(root, "res/glyphs", name), join(site, "glyphs", name));
 for (const size of [128, 256])
   copyFileSync(join(root, `res/icons/hicolor/${size}x${size}/apps/io.github.nodalia.Nodalia.png`), join(site, `icons/nodalia-${size}.png`));
 copyFileSync(join(moduleDir, "nodalia-core.js"), join(site, "nodalia-core.js"));
 copyFileSync(join(moduleDir, "nodalia-core.wasm"), join(site, "nodalia-core.wasm"));
-const style = readFileSync(join(web, "style.css"), "utf8");
-writeFileSync(join(site, "style.css"), style);
+// The styles go inline in both editions, glyphs and all: the first layout
+// then waits for no other file.
+const inlineStyle = readFileSync(join(web, "style.css"), "utf8").replace(/url\("glyphs\/([^"]+)"\)/g, (_, name) => {
+  const data = readFileSync(join(root, "res/glyphs", name)).toString("base64");
+  return `url("data:image/png;base64,${data}")`;
+});
+const styleTag = `<style>${inlineStyle}</style>`;
 copyFileSync(join(web, "manifest.webmanifest"), join(site, "manifest.webmanifest"));
 
 const page = readFileSync(join(web, "index.html"), "utf8");
@@ -46,7 +48,7 @@ const page = readFileSync(join(web, "index.html"), "utf8");
 const siteCsp = [
   "default-src 'self'",
   "script-src 'self' 'wasm-unsafe-eval'",
-  "style-src 'self'",
+  `style-src ${sha256(inlineStyle)}`,
   "img-src 'self' data: blob:",
   "connect-src 'self'",
   "worker-src 'self'",
@@ -56,17 +58,19 @@ const siteCsp = [
   "form-action 'none'",
 ].join("; ");
 const siteHead = [
-  '<link rel="stylesheet" href="style.css">',
+  styleTag,
   // Fetched at once, not after the scripts have run; the loader's own request then finds it.
   '<link rel="preload" href="nodalia-core.wasm" as="fetch" type="application/wasm" crossorigin>',
   '<link rel="manifest" href="manifest.webmanifest">',
   '<link rel="icon" href="icons/nodalia-128.png">',
-  '<script src="nodalia-core.js" defer></script>',
-  '<script src="app.js" defer></script>',
 ].join("\n");
+// At the end of the body, not deferred: they run as soon as they are in,
+// which in a first visit brings the board out sooner than waiting for the
+// parser to finish.
+const siteBody = ['<script src="nodalia-core.js"></script>', '<script src="app.js"></script>'].join("\n");
 // Function replacements: the scripts hold "$&" and the like, which a replacement string would expand.
 const fill = (csp, head, body) => page.replace("@CSP@", () => csp).replace("@HEAD@", () => head).replace("@BODY@", () => body);
-writeFileSync(join(site, "index.html"), fill(siteCsp, siteHead, ""));
+writeFileSync(join(site, "index.html"), fill(siteCsp, siteHead, siteBody));
 
 // The service worker keeps every file of the site, under a name that changes with them.
 const siteFiles = ["./", ...listFiles(site).filter((name) => name !== "sw.js")];
@@ -82,12 +86,8 @@ await build({
   define: { SITE_FILES: JSON.stringify(siteFiles), SITE_VERSION: JSON.stringify(version.digest("hex").slice(0, 12)) },
 });
 
-// The one-file edition: styles, glyphs, module and page inline, allowed by
-// their hashes; the module's bytes in a data block that no one runs.
-const inlineStyle = style.replace(/url\("glyphs\/([^"]+)"\)/g, (_, name) => {
-  const data = readFileSync(join(root, "res/glyphs", name)).toString("base64");
-  return `url("data:image/png;base64,${data}")`;
-});
+// The one-file edition: module and page inline too, allowed by their hashes;
+// the module's bytes in a data block that no one runs.
 const coreScript = readFileSync(join(moduleDir, "nodalia-core.js"), "utf8");
 const wasm = readFileSync(join(moduleDir, "nodalia-core.wasm")).toString("base64");
 const oneCsp = [
@@ -107,7 +107,7 @@ const oneBody = [
   scriptTag(coreScript),
   scriptTag(app),
 ].join("\n");
-writeFileSync(join(outDir, "nodalia.html"), fill(oneCsp, `<style>${inlineStyle}</style>`, oneBody));
+writeFileSync(join(outDir, "nodalia.html"), fill(oneCsp, styleTag, oneBody));
 
 function listFiles(dir) {
   return readdirSync(dir, { recursive: true, withFileTypes: true })
