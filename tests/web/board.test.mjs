@@ -233,6 +233,89 @@ test("a board taken to a screen of another pixel ratio is drawn again, as sharp 
   await context.close();
 });
 
+test("the board's context menu deletes a node or a link and changes a weight, by mouse, keyboard and a long touch", async () => {
+  const { context, page, errors } = await OpenPage(web.browser, web.site.url);
+  const menuOpen = () => page.evaluate(() => document.getElementById("BoardMenu")?.matches(":popover-open") ?? false);
+  const items = () => page.locator("#BoardMenu [role=menuitem]").allTextContents();
+  const rightClick = async (x, y) => {
+    const p = await BoardAt(page, x, y);
+    await page.mouse.click(p.x, p.y, { button: "right" });
+  };
+  await page.uncheck("#CheckPeso");
+  await page.click("#SpeedButton1");
+  for (const [x, y] of [[40, 40], [160, 40], [160, 160]]) await ClickBoard(page, x, y);
+  await page.click("#SpeedButton2");
+  await DragBoard(page, [40, 40], [160, 40]);
+  await DragBoard(page, [160, 40], [160, 160]);
+  await WaitText(page, "#ImageDescription", "3 nodos, 2 enlaces");
+  await page.check("#CheckPeso");
+
+  // Nothing there, no menu of the board's.
+  await rightClick(280, 280);
+  assert.equal(await menuOpen(), false);
+
+  // On a link: its weight, asked as a new link's is, proposing the one it has.
+  await rightClick(100, 40);
+  await page.waitForFunction(() => document.getElementById("BoardMenu")?.matches(":popover-open"));
+  assert.deepEqual(await items(), ["Cambiar peso…", "Borrar enlace"]);
+  await page.getByRole("menuitem", { name: "Cambiar peso…" }).click();
+  await page.waitForSelector("#Form2[open]");
+  assert.equal(await page.inputValue("#Edit1"), "13");
+  await page.keyboard.type("30");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#Form2[open]", { state: "detached" });
+  await page.click("#SpeedButton5");
+  await WaitText(page, "#lblResp", "43");
+  assert.equal(await page.inputValue("#Memo1"), "NODO 1\n   Peso = 30\nNODO 2\n   Peso = 13\nNODO 3");
+
+  // Escape leaves it with nothing changed; the arrows go from item to item.
+  await rightClick(160, 100);
+  await page.waitForFunction(() => document.getElementById("BoardMenu")?.matches(":popover-open"));
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => !document.getElementById("BoardMenu").matches(":popover-open"));
+  assert.equal(await description(page), "3 nodos, 2 enlaces; ruta 1–2–3, distancia 43");
+  await rightClick(160, 100);
+  await page.waitForFunction(() => document.activeElement?.getAttribute("role") === "menuitem");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  await WaitText(page, "#ImageDescription", "3 nodos, 1 enlace");
+
+  // By keyboard: the menu key at the board cursor, which starts on the board's middle, node 3.
+  await page.focus("#Image");
+  await page.keyboard.press("Shift+F10");
+  await page.waitForFunction(() => document.activeElement?.textContent === "Borrar nodo 3");
+  await page.keyboard.press("Enter");
+  await WaitText(page, "#ImageDescription", "2 nodos, 1 enlace");
+  assert.equal(await page.evaluate(() => document.activeElement?.id), "Image");
+  // Each edit one step to undo.
+  await page.keyboard.press("Control+z");
+  await WaitText(page, "#ImageDescription", "3 nodos, 1 enlace");
+  await page.keyboard.press("Control+z");
+  await WaitText(page, "#ImageDescription", "3 nodos, 2 enlaces");
+  assert.deepEqual(errors, []);
+  await context.close();
+
+  // A long touch on a node, on a phone.
+  const phone = await OpenPage(web.browser, web.site.url, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  await phone.page.tap("#SpeedButton1");
+  for (const [x, y] of [[60, 100], [240, 100]]) {
+    const p = await BoardAt(phone.page, x, y);
+    await phone.page.touchscreen.tap(p.x, p.y);
+  }
+  await WaitText(phone.page, "#ImageDescription", "2 nodos, 0 enlaces");
+  await phone.page.tap("#SpeedButton7");
+  const touch = await phone.context.newCDPSession(phone.page);
+  const held = await BoardAt(phone.page, 60, 100);
+  await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: held.x, y: held.y }] });
+  await phone.page.waitForFunction(() => document.getElementById("BoardMenu")?.matches(":popover-open"));
+  await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  assert.deepEqual(await phone.page.locator("#BoardMenu [role=menuitem]").allTextContents(), ["Borrar nodo 1"]);
+  await phone.page.tap("#BoardMenu [role=menuitem]");
+  await WaitText(phone.page, "#ImageDescription", "1 nodo, 0 enlaces");
+  assert.deepEqual(phone.errors, []);
+  await phone.context.close();
+});
+
 test("controls carry the desktop's accessible names", async () => {
   const { context, page } = await OpenPage(web.browser, web.site.url);
   const names = [

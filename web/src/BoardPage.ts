@@ -177,12 +177,19 @@ export class TBoardPage {
 
   // Gestures, in board pixels
 
-  private boardPoint(event: PointerEvent): { x: number; y: number } {
+  boardPoint(event: MouseEvent): { x: number; y: number } {
     const rect = this.canvas.getBoundingClientRect();
     return {
       x: Math.floor(((event.clientX - rect.left) * BoardSize) / rect.width),
       y: Math.floor(((event.clientY - rect.top) * BoardSize) / rect.height),
     };
+  }
+
+  // The board cursor, in board pixels and on the page.
+  cursorPlace(): { board: { x: number; y: number }; client: { x: number; y: number } } {
+    const rect = this.canvas.getBoundingClientRect();
+    const p = this.cursor;
+    return { board: p, client: { x: rect.left + (p.x * rect.width) / BoardSize, y: rect.top + (p.y * rect.height) / BoardSize } };
   }
 
   private wireBoard(): void {
@@ -313,21 +320,41 @@ export class TBoardPage {
 
   private async link(s: number, t: number): Promise<void> {
     const proposed = this.board.proposeWeight(s, t);
-    let weight: number | null = proposed;
-    if (element<HTMLInputElement>("CheckPeso").checked) {
-      this.asking = true;
-      this.renderOverlay();
-      try {
-        weight = await AskWeight(proposed, this.core.maxWeight);
-      } finally {
-        this.asking = false;
-      }
+    const weight = element<HTMLInputElement>("CheckPeso").checked ? await this.askWeight(proposed) : proposed;
+    if (weight !== null) this.history.perform(() => this.board.setLink(s, t, weight));
+  }
+
+  // The weight dialog, the board taking no press while it is open.
+  private async askWeight(proposed: number): Promise<number | null> {
+    this.asking = true;
+    this.renderOverlay();
+    try {
+      return await AskWeight(proposed, this.core.maxWeight);
+    } finally {
+      this.asking = false;
       this.canvas.focus();
     }
-    if (weight !== null) {
-      const w = weight;
-      this.history.perform(() => this.board.setLink(s, t, w));
-    }
+  }
+
+  // The board's context menu's edits, each one step to undo.
+
+  deleteNode(n: number): void {
+    this.endDrag();
+    this.history.perform(() => this.board.deleteNode(n));
+  }
+
+  deleteLink(a: number, b: number): void {
+    this.endDrag();
+    this.history.perform(() => this.board.deleteLink(a, b));
+  }
+
+  // Asks for the new weight, proposing the one it has; Escape changes nothing.
+  async changeWeight(a: number, b: number): Promise<void> {
+    this.endDrag();
+    const current = this.links.find((link) => (link.a === a && link.b === b) || (link.a === b && link.b === a));
+    if (!current) return;
+    const weight = await this.askWeight(current.w);
+    if (weight !== null) this.history.perform(() => this.board.changeWeight(a, b, weight));
   }
 
   // Any command ends a drag first, so no rubber band is left behind.

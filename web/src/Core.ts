@@ -33,6 +33,10 @@ export interface TBoard {
   pickStart(n: number): void;
   pickEnd(n: number): void;
   fixEnd(): void;
+  hitLink(x: number, y: number): [number, number] | null;
+  deleteNode(n: number): void;
+  deleteLink(a: number, b: number): void;
+  changeWeight(a: number, b: number, w: number): void;
   nodeCount(): number;
   startNode(): number;
   endNode(): number;

@@ -18,7 +18,7 @@ function typing(target: EventTarget | null): boolean {
 
 export function WireKeys(page: TBoardPage, commands: TKeyCommands): void {
   document.addEventListener("keydown", (event) => {
-    if (document.querySelector("dialog[open]")) return;
+    if (document.querySelector("dialog[open], [popover]:popover-open")) return;
     const key = event.key.toLowerCase();
     const ctrl = event.ctrlKey || event.metaKey;
     let action: (() => void) | undefined;

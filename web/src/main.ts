@@ -4,6 +4,7 @@
 import type { TCore, TCoreFactory } from "./Core";
 import { ShowMessage, element } from "./Dialogs";
 import { TBoardPage } from "./BoardPage";
+import { TBoardMenu } from "./BoardMenu";
 import { TGraphFiles } from "./GraphFiles";
 import { TStepPanel } from "./StepPanel";
 import { TPracticePanel } from "./PracticePanel";
@@ -28,6 +29,7 @@ async function start(): Promise<void> {
   const core: TCore = await NodaliaCore(wasmBinary ? { wasmBinary } : {});
   const page = new TBoardPage(core, new core.Board());
   const files = new TGraphFiles(page);
+  new TBoardMenu(page);
   const exercises = new TExercises(core, page);
   page.start();
   // For the benchmark: from navigation to the board drawn.

@@ -52,6 +52,17 @@ int TWebBoard::ProposeWeight(int a, int b) const
     return placed(a) && placed(b) ? model.ProposeWeight(a, b) : 0;
 }
 
+val TWebBoard::HitLink(int x, int y) const
+{
+    const std::optional<TLinkEnds> link = model.HitLink({x, y});
+    if (!link)
+        return val::null();
+    val ends = val::array();
+    ends.call<void>("push", link->first);
+    ends.call<void>("push", link->second);
+    return ends;
+}
+
 std::string TWebBoard::NodesJson() const { return ::NodesJson(model); }
 std::string TWebBoard::LinksJson() const { return ::LinksJson(model); }
 std::string TWebBoard::StoryJson() const { return ::StoryJson(model.Story); }
@@ -164,6 +175,10 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("pickStart", &TWebBoard::PickStart)
         .function("pickEnd", &TWebBoard::PickEnd)
         .function("fixEnd", &TWebBoard::FixEnd)
+        .function("hitLink", &TWebBoard::HitLink)
+        .function("deleteNode", &TWebBoard::DeleteNode)
+        .function("deleteLink", &TWebBoard::DeleteLink)
+        .function("changeWeight", &TWebBoard::ChangeWeight)
         .function("nodeCount", &TWebBoard::NodeCount)
         .function("startNode", &TWebBoard::StartNode)
         .function("endNode", &TWebBoard::EndNode)

@@ -6,6 +6,7 @@
 
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
 
 class TWebBoard {
@@ -22,6 +23,12 @@ public:
     void PickStart(int n) { model.Apply(TStoryStep::PickStart(n)); }
     void PickEnd(int n) { model.Apply(TStoryStep::PickEnd(n)); }
     void FixEnd() { model.Apply(TStoryStep::FixEnd()); }
+    // The board's context menu: the link under a point ([a, b], or null) and
+    // the edits it offers, each refusing what the board cannot take.
+    emscripten::val HitLink(int x, int y) const;
+    void DeleteNode(int n) { model.DeleteNode(n); }
+    void DeleteLink(int a, int b) { model.DeleteLink(a, b); }
+    void ChangeWeight(int a, int b, std::int32_t weight) { model.ChangeWeight(a, b, weight); }
 
     int NodeCount() const { return model.NodeCount; }
     int StartNode() const { return model.StartNode; }
