@@ -5,9 +5,9 @@
 #include "cli/ExitStatus.h"
 #include "cli/ExportRun.h"
 #include "cli/QtTexts.h"
+#include "core/LatexTable.h"
 #include "core/RouteListing.h"
 #include "core/TraceTable.h"
-#include "export/LatexTable.h"
 #include "io/GraphMLReader.h"
 
 #include <QGuiApplication>
@@ -48,7 +48,7 @@ int WriteTrace(TBoardModel& model, bool latex, QTextStream& out, QTextStream& er
     }
     const std::vector<TSearchStep> steps = TraceSearch(model.Weights, model.StartNode, model.NodeCount);
     if (latex)
-        out << LatexTable(steps, model.NodeCount);
+        out << QString::fromStdString(LatexTable(steps, model.NodeCount));
     else
         out << QString::fromStdString(TraceTable(steps, model.NodeCount));
     ShortestRoute(model.Weights, model.Route, model.StartNode, model.EndNode, model.NodeCount);

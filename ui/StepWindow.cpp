@@ -2,7 +2,7 @@
 #include "ui/StepWindow.h"
 
 #include "core/LabelText.h"
-#include "export/LatexTable.h"
+#include "core/LatexTable.h"
 #include "ui/StepPlayer.h"
 #include "ui/StepTable.h"
 
@@ -55,9 +55,8 @@ TStepWindow::TStepWindow(QWidget* parent)
     player = new TStepPlayer(this);
     player->SetSpeed(Speed->value());
     connect(player, &TStepPlayer::StepChanged, this, &TStepWindow::ShowStep);
-    connect(player, &TStepPlayer::PlayingChanged, this, [this](bool playing) {
-        Play->setText(playing ? QStringLiteral("Pausa") : QStringLiteral("Reproducir"));
-    });
+    connect(player, &TStepPlayer::PlayingChanged, this,
+            [this](bool playing) { Play->setText(playing ? QStringLiteral("Pausa") : QStringLiteral("Reproducir")); });
     connect(First, &QPushButton::clicked, player, &TStepPlayer::First);
     connect(Previous, &QPushButton::clicked, player, &TStepPlayer::Previous);
     connect(Next, &QPushButton::clicked, player, &TStepPlayer::Next);
@@ -65,8 +64,9 @@ TStepWindow::TStepWindow(QWidget* parent)
     connect(Play, &QPushButton::clicked, player, &TStepPlayer::TogglePlay);
     connect(Speed, &QSlider::valueChanged, player, &TStepPlayer::SetSpeed);
     connect(CopyTable, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(TableText()); });
-    connect(CopyLatex, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(LatexTable(player->Steps(), nodeCount)); });
+    connect(CopyLatex, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(LatexTable(player->Steps(), nodeCount)));
+    });
 
     const std::pair<QKeySequence, QPushButton*> keys[] = {
         {Qt::Key_Home, First}, {Qt::Key_Left, Previous}, {Qt::Key_Right, Next},
@@ -171,7 +171,7 @@ void TStepWindow::ShowStep()
     CopyLatex->setEnabled(any);
     if (any) {
         ShowStepRow(*Table, player->CurrentIndex());
-        Code->setCurrentRow(player->AtFirstStep()           ? StartLine
+        Code->setCurrentRow(player->AtFirstStep()                 ? StartLine
                             : player->Current()->Improved.empty() ? SettleLine
                                                                   : RelaxLine);
     } else {

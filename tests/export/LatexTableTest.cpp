@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The labelling table as LaTeX, measured where it is set: an A4 article's
 // text and a Beamer slide, each compiled by pdflatex with no package added.
+#include "core/LatexTable.h"
 #include "core/Exercise.h"
-#include "export/LatexTable.h"
 #include "tests/support/DocumentTools.h"
 #include "tests/support/LabelTableRows.h"
 
@@ -61,7 +61,7 @@ std::map<QString, TMeasure> Measured(const QString& folder, const QString& docum
     QString body;
     for (const TTable& table : tables) {
         if (!Write(folder + QStringLiteral("/") + table.Name + QStringLiteral(".tex"),
-                   LatexTable(table.Steps, table.Nodes)))
+                   QString::fromStdString(LatexTable(table.Steps, table.Nodes))))
             return {};
         body += frameBegin
                 + QStringLiteral("\\settowidth{\\medida}{\\input{%1}}\n"
@@ -145,7 +145,7 @@ TEST_F(LatexTableTest, ReadsBackAsTheSearchsLabels)
 {
     const TTable table = ExerciseTable(Hard, 10, 2);
     const QString tex = folder.filePath(QStringLiteral("tabla.tex"));
-    ASSERT_TRUE(Write(tex, LatexTable(table.Steps, table.Nodes)));
+    ASSERT_TRUE(Write(tex, QString::fromStdString(LatexTable(table.Steps, table.Nodes))));
     QString log;
     const std::optional<QString> pdf = CompileInArticle(folder.path(), {}, QStringLiteral("\\input{tabla}\n"), log);
     ASSERT_TRUE(pdf) << log.toStdString();

@@ -58,7 +58,7 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
     await context.close();
   });
 
-  test("the step-by-step table is `nodalia --trace`, cell by cell", async () => {
+  test("the step-by-step table is `nodalia --trace`, cell by cell, and copies as its LaTeX", async () => {
     const { context, page, errors } = await OpenPage(web.browser, `${web.site.url}#ejercicio=dificil-31415-12`);
     await page.waitForFunction(() => document.getElementById("ImageDescription").textContent.startsWith("12 nodos"));
     await page.keyboard.press("F5");
@@ -84,6 +84,11 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
     assert.equal(await page.textContent("#StepPlay"), "Reproducir");
     await page.click("#StepFirst");
     assert.equal(await page.$eval("#StepCode li.current", (li) => li.textContent), "Inicio: fijar el nodo de empiezo, d = 0; los demás, ∞");
+    // Copied as LaTeX, the table is the one `nodalia --trace --latex` writes.
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    await page.click("#StepCopyLatex");
+    const latex = desktop("--trace", desktopExercise("dificil", "31415", 12), "--latex");
+    await page.waitForFunction(async (text) => (await navigator.clipboard.readText()) === text, latex);
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -49,6 +49,7 @@ export interface TBoard {
   route(): TRouteAnswer;
   traceJson(): string; // TStepView[]
   traceCsv(): string;
+  traceLatex(): string;
   writeGraph(): string;
   readGraph(bytes: Uint8Array, fileName: string): string;
   loadExercise(seed: string, level: string, nodes: number): boolean;

@@ -43,6 +43,12 @@ export class TStepPanel {
   private readonly last = button("StepLast", "Final", "Último paso (tecla Fin)", "End");
   private readonly play = button("StepPlay", "Reproducir", "Reproducir o pausar (espacio)", "Space");
   private readonly copy = button("StepCopy", "Copiar tabla", "Copia la tabla para pegarla en una hoja de cálculo", "");
+  private readonly copyLatex = button(
+    "StepCopyLatex",
+    "Copiar tabla como LaTeX",
+    "Copia la tabla como tabular de LaTeX para pegarla en un documento",
+    "",
+  );
   private readonly speed = document.createElement("input");
   private steps: TStepView[] = [];
   private route: number[] = [];
@@ -75,7 +81,7 @@ export class TStepPanel {
     const speedLabel = document.createElement("label");
     speedLabel.htmlFor = this.speed.id;
     speedLabel.textContent = "Velocidad";
-    controls.append(this.first, this.previous, this.next, this.last, this.play, speedLabel, this.speed, this.copy);
+    controls.append(this.first, this.previous, this.next, this.last, this.play, speedLabel, this.speed, this.copy, this.copyLatex);
     const scroller = document.createElement("div");
     scroller.className = "table-scroll";
     scroller.append(this.table);
@@ -88,6 +94,7 @@ export class TStepPanel {
     this.last.addEventListener("click", () => this.go(this.steps.length - 1));
     this.play.addEventListener("click", () => this.togglePlay());
     this.copy.addEventListener("click", () => void navigator.clipboard?.writeText(this.tableText()));
+    this.copyLatex.addEventListener("click", () => void navigator.clipboard?.writeText(page.board.traceLatex()));
     this.speed.addEventListener("input", () => {
       if (this.timer === 0) return;
       this.stop();
@@ -144,6 +151,7 @@ export class TStepPanel {
     this.last.disabled = !any || atLast;
     this.play.disabled = !any;
     this.copy.disabled = !any;
+    this.copyLatex.disabled = !any;
     const step = this.steps[this.current];
     const line = !step ? -1 : atFirst ? StartLine : step.improved.length === 0 ? SettleLine : RelaxLine;
     Array.from(this.code.children).forEach((li, i) => li.classList.toggle("current", i === line));

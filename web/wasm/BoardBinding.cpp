@@ -6,6 +6,7 @@
 
 #include "core/Exercise.h"
 #include "core/GraphML.h"
+#include "core/LatexTable.h"
 #include "core/RouteListing.h"
 #include "core/TraceTable.h"
 
@@ -108,6 +109,11 @@ std::string TWebBoard::TraceCsv() const
     return TraceTable(TraceSearch(model.Weights, model.StartNode, model.NodeCount), model.NodeCount);
 }
 
+std::string TWebBoard::TraceLatex() const
+{
+    return LatexTable(TraceSearch(model.Weights, model.StartNode, model.NodeCount), model.NodeCount);
+}
+
 std::string TWebBoard::WriteGraph() const { return WriteGraphML(model); }
 
 std::string TWebBoard::ReadGraph(const std::string& bytes, const std::string& fileName)
@@ -190,6 +196,7 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("route", &TWebBoard::Route)
         .function("traceJson", &TWebBoard::TraceJson)
         .function("traceCsv", &TWebBoard::TraceCsv)
+        .function("traceLatex", &TWebBoard::TraceLatex)
         .function("writeGraph", &TWebBoard::WriteGraph)
         .function("readGraph", &TWebBoard::ReadGraph)
         .function("loadExercise", &TWebBoard::LoadExercise);

@@ -49,6 +49,8 @@ public:
     std::string TraceJson() const;
     // The same as --trace writes it.
     std::string TraceCsv() const;
+    // The same as --trace --latex writes it.
+    std::string TraceLatex() const;
 
     std::string WriteGraph() const;
     // Opens bytes (a file's, as read) as the board; on a fault the board stays

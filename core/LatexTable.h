@@ -4,8 +4,7 @@
 
 #include "core/StepTrace.h"
 
-#include <QString>
-
+#include <string>
 #include <vector>
 
 // A row per step and a column per node 1..nodeCount. Each cell is compact, so
@@ -14,4 +13,4 @@
 // the node before as a subscript ("-" for the start) and, once settled, in
 // bold with a star above the subscript. Plain ASCII in a group of its own
 // that an article compiles with no package at all; ends in a newline.
-QString LatexTable(const std::vector<TSearchStep>& steps, int nodeCount);
+std::string LatexTable(const std::vector<TSearchStep>& steps, int nodeCount);
