@@ -4,14 +4,15 @@
 // - from navigation to the board drawn, cold cache (median and worst of 25 loads);
 // - what the first visit transfers, each file compressed with gzip -9;
 // - route, trace and a practice check on a full board (30 nodes, 435 links), in the module;
-// - pointer actions on that board, handled in the page (median and worst of each).
+// - pointer actions on that board, handled in the page (median, 95th percentile and worst of each).
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { LaunchChromium, OpenPage, ServeSite } from "../tests/web/support/browser.mjs";
 import { LoadCore, Site } from "../tests/web/support/core.mjs";
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) * share)];
+const median = (values) => percentile(values, 0.5);
 const fixed = (v, digits = 1) => v.toFixed(digits);
 
 // The full board: 30 nodes on a grid, every pair linked.
@@ -124,9 +125,9 @@ try {
   console.log(`  total compressed: ${fixed(total / 1024)} KB (${sizes.reduce((sum, s) => sum + s.raw, 0)} B uncompressed)`);
   console.log("Module on the full board (30 nodes, 435 links), mean per call:");
   for (const [what, ms] of modules) console.log(`  ${what.padEnd(44)} ${fixed(ms * 1000, 0)} µs`);
-  console.log("Pointer actions on the full board, handling time, median and worst (one frame is 16.7 ms):");
+  console.log("Pointer actions on the full board, handling time, median, 95th percentile and worst (one frame is 16.7 ms):");
   for (const [what, list] of Object.entries(actions))
-    console.log(`  ${what.padEnd(44)} ${fixed(median(list), 2)} ms, ${fixed(Math.max(...list), 2)} ms`);
+    console.log(`  ${what.padEnd(44)} ${fixed(median(list), 2)} ms, ${fixed(percentile(list, 0.95), 2)} ms, ${fixed(Math.max(...list), 2)} ms`);
 } finally {
   await browser.close();
   site.close();
