@@ -179,6 +179,10 @@ test("the phone's one column by touch: tap to place, drag to link, every control
   await page.tap("#SpeedButton5");
   await WaitText(page, "#lblResp", "20");
   assert.equal(await page.inputValue("#Memo1"), "NODO 1\n   Peso = 20\nNODO 2");
+  // The step by step below, its algorithm and controls within the screen's width too.
+  await page.tap("#actStepByStep");
+  await page.waitForSelector("#StepWindow:not([hidden])");
+  assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), 390);
   assert.deepEqual(errors, []);
   await context.close();
 });

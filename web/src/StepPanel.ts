@@ -81,11 +81,14 @@ export class TStepPanel {
     const speedLabel = document.createElement("label");
     speedLabel.htmlFor = this.speed.id;
     speedLabel.textContent = "Velocidad";
-    controls.append(this.first, this.previous, this.next, this.last, this.play, speedLabel, this.speed, this.copy, this.copyLatex);
+    controls.append(this.first, this.previous, this.next, this.last, this.play, speedLabel, this.speed);
+    const copies = document.createElement("div");
+    copies.className = "buttons";
+    copies.append(this.copy, this.copyLatex);
     const scroller = document.createElement("div");
     scroller.className = "table-scroll";
     scroller.append(this.table);
-    this.window.append(title, close, this.code, controls, scroller, this.hint);
+    this.window.append(title, close, this.code, controls, copies, scroller, this.hint);
 
     close.addEventListener("click", () => this.hide());
     this.first.addEventListener("click", () => this.go(0));
