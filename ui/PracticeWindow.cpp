@@ -249,6 +249,11 @@ void TPracticeWindow::ShowSession()
     // The next answer is typed where the last one was, whatever was clicked.
     if (practising && byNode && isVisible())
         NodeEntry->setFocus();
+    // In a row, the cell that keeps the focus after an answer, or takes it in
+    // the next row, tells the whole explanation, as the answer field does.
+    for (QLineEdit* editor : RowEditors)
+        if (editor->hasFocus())
+            editor->setAccessibleDescription(feedback);
     if (taken > rowsTaken)
         emit MarksChanged();
 }

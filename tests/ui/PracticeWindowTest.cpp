@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/PracticeWindow.h"
 #include "tests/support/TestGraphs.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/ExerciseDialog.h"
-#include "ui/PracticeWindow.h"
 #include "ui/StepWindow.h"
 
 #include <QAccessible>
@@ -466,6 +466,35 @@ TEST_F(PracticeWindowTest, ScreenReadersHearTheCellsAndTheExplanation)
     EXPECT_EQ(table->cellAt(0, 5)->text(QAccessible::Description), Described(window.RowEditors[5]));
     EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Description), QStringLiteral("Bien"));
     EXPECT_EQ(Described(window.Check), window.Feedback->text()) << "what a click on it tells a screen reader";
+}
+
+// A screen reader speaks what changes on the focus: the cell where a row is
+// checked with Enter, and the first cell of the row "Mostrar" opens, tell the
+// whole explanation; the other cells keep their own verdicts.
+TEST_F(PracticeWindowTest, TheCellWithTheFocusTellsTheWholeExplanation)
+{
+    OpenBoard(LessonGraphML);
+    TPracticeWindow& window = Open();
+    Click(window.TableMode);
+    ASSERT_EQ(window.RowEditors.size(), 7u);
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(window.Table)->tableInterface();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        window.RowEditors[3]->setFocus();
+        Type(window, QStringLiteral("7 (1)"));
+        ASSERT_EQ(QApplication::focusWidget(), window.RowEditors[3]) << "a wrong row keeps the focus";
+        EXPECT_TRUE(window.Feedback->text().contains(QLatin1Char('\n'))) << window.Feedback->text().toStdString();
+        EXPECT_EQ(Described(window.RowEditors[3]), window.Feedback->text());
+        EXPECT_EQ(Described(window.RowEditors[1]), table->cellAt(0, 1)->text(QAccessible::Description));
+        EXPECT_TRUE(Described(window.RowEditors[1]).startsWith(QStringLiteral("Mal: ")));
+    }
+
+    ASSERT_TRUE(window.Show->isEnabled());
+    Click(window.Show);
+    ASSERT_EQ(window.Table->rowCount(), 2);
+    ASSERT_EQ(QApplication::focusWidget(), window.RowEditors[0]);
+    EXPECT_TRUE(window.Feedback->text().startsWith(QStringLiteral("Paso 0: se fija 1")))
+        << window.Feedback->text().toStdString();
+    EXPECT_EQ(Described(window.RowEditors[0]), window.Feedback->text());
 }
 
 TEST_F(PracticeWindowTest, NuevoEjercicioPutsANewExerciseOnTheBoard)
