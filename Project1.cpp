@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,14 +43,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(NODALIA_VERSION));
     // The desktop entry's base name, which is also the Wayland app id.
     QApplication::setDesktopFileName(QStringLiteral("io.github.nodalia.Nodalia"));
-    QIcon icon;
-    // Large enough for task switchers; desktops that know the launcher entry
-    // take the installed icons instead.
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(
-            QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/icons/nodalia-%1.png").arg(size), "PNG")));
-    QApplication::setWindowIcon(icon);
-
     // The interface is Spanish, so the file dialog, message box buttons and
     // text menus that Qt draws are too.
     const TQtSpanish qtTexts;
@@ -58,6 +51,17 @@ int main(int argc, char* argv[])
     {
         TForm1 form1;
         form1.show();
+        // The window's icon is for task switchers; it follows the window
+        // rather than delaying it.
+        QTimer::singleShot(0, &form1, [] {
+            QIcon icon;
+            // Large enough for task switchers; desktops that know the launcher
+            // entry take the installed icons instead.
+            for (int size : {16, 24, 32, 48, 64, 128})
+                icon.addPixmap(
+                    QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/icons/nodalia-%1.png").arg(size), "PNG")));
+            QApplication::setWindowIcon(icon);
+        });
         if (!request->File.isEmpty())
             form1.OpenGraphFile(request->File);
         status = QApplication::exec();

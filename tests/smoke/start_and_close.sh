@@ -85,6 +85,11 @@ wm_class=$(xprop -id "$window" -notype WM_CLASS | sed -n 's/^WM_CLASS = ".*", "\
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 [ "$wm_class" = "$startup_class" ] || fail "WM_CLASS class is '$wm_class', the desktop entry expects '$startup_class'"
 
+# Task switchers' icon, given once the window is up, in its six sizes.
+icon_sizes() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | wc -l; }
+has_icon() { [ "$(icon_sizes)" -eq 6 ]; }
+wait_for has_icon || fail "the window's icon has $(icon_sizes) sizes, not 6"
+
 xdotool windowfocus "$window" 2>/dev/null
 xdotool key F1 2>/dev/null
 wait_for find_about || fail "F1 opened no window captioned exactly 'Acerca de '"
