@@ -284,12 +284,14 @@ test("the board's context menu deletes a node or a link and changes a weight, by
   await page.keyboard.press("Enter");
   await WaitText(page, "#ImageDescription", "3 nodos, 1 enlace");
 
-  // By keyboard: the menu key at the board cursor, which starts on the board's middle, node 3.
+  // By keyboard: the menu key at the board cursor, taken from the board's middle up to node 2.
   await page.focus("#Image");
+  for (let i = 0; i < 12; ++i) await page.keyboard.press("Shift+ArrowUp");
   await page.keyboard.press("Shift+F10");
-  await page.waitForFunction(() => document.activeElement?.textContent === "Borrar nodo 3");
+  await page.waitForFunction(() => document.activeElement?.getAttribute("role") === "menuitem");
+  assert.deepEqual(await items(), ["Borrar nodo 2"]);
   await page.keyboard.press("Enter");
-  await WaitText(page, "#ImageDescription", "2 nodos, 1 enlace");
+  await WaitText(page, "#ImageDescription", "2 nodos, 0 enlaces");
   assert.equal(await page.evaluate(() => document.activeElement?.id), "Image");
   // Each edit one step to undo.
   await page.keyboard.press("Control+z");
