@@ -4,7 +4,8 @@
 // - from navigation to the board drawn, cold cache (median and worst of 25 loads);
 // - what the first visit transfers, each file compressed with gzip -9;
 // - route, trace and a practice check on a full board (30 nodes, 435 links), in the module;
-// - pointer actions on that board, handled in the page (median, 95th percentile and worst of each).
+// - pointer actions on that board, one a frame, handled in the page (median, 95th percentile and
+//   worst of each).
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -84,11 +85,14 @@ async function pageFigures(browser, site) {
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   await page.click("#SpeedButton5");
-  const actions = await page.evaluate(() => {
+  const actions = await page.evaluate(async () => {
     const canvas = document.getElementById("Image");
     const box = canvas.getBoundingClientRect();
     const at = (x, y) => ({ clientX: box.left + x, clientY: box.top + y, pointerId: 1, button: 0, bubbles: true, isPrimary: true });
-    const timed = (type, x, y) => {
+    // One action a frame, as the browser hands pointer moves to a page.
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    const timed = async (type, x, y) => {
+      await frame();
       const start = performance.now();
       canvas.dispatchEvent(new PointerEvent(type, at(x, y)));
       return performance.now() - start;
@@ -96,16 +100,16 @@ async function pageFigures(browser, site) {
     const times = {};
     const note = (what, ms) => (times[what] = [...(times[what] ?? []), ms]);
     document.getElementById("SpeedButton2").click();
-    for (let i = 0; i < 30; ++i) {
-      note("press (connect tool)", timed("pointerdown", 20, 20));
-      for (let k = 0; k < 20; ++k) note("move with the rubber band", timed("pointermove", 30 + k * 10, 40 + k * 5));
-      note("release on empty board", timed("pointerup", 47, 52));
+    for (let i = 0; i < 10; ++i) {
+      note("press (connect tool)", await timed("pointerdown", 20, 20));
+      for (let k = 0; k < 20; ++k) note("move with the rubber band", await timed("pointermove", 30 + k * 10, 40 + k * 5));
+      note("release on empty board", await timed("pointerup", 47, 52));
     }
     document.getElementById("SpeedButton7").click();
     for (let i = 0; i < 10; ++i) {
-      timed("pointerdown", 20, 20);
-      for (let k = 1; k <= 10; ++k) note("drag a node (select tool)", timed("pointermove", 20 + k, 20 + k));
-      note("release it (one step to undo)", timed("pointerup", 20, 20));
+      await timed("pointerdown", 20, 20);
+      for (let k = 1; k <= 10; ++k) note("drag a node (select tool)", await timed("pointermove", 20 + k, 20 + k));
+      note("release it (one step to undo)", await timed("pointerup", 20, 20));
     }
     return times;
   });
