@@ -31,8 +31,8 @@ NODALIA_TEST_PACKAGES=(
 
 # The web edition: the core compiled to WebAssembly by Debian's emscripten, whose
 # optimiser needs acorn from Debian's Node modules; the page's tools come from
-# npm, with Node's own npm, pinned by web/package-lock.json; its tests drive
-# Debian's Chromium.
+# npm, pinned by web/package-lock.json to versions that run on Debian 12's
+# Node.js 18; its tests drive Debian's Chromium.
 NODALIA_WEB_PACKAGES=(
     emscripten node-acorn nodejs chromium python3
 )
@@ -66,6 +66,9 @@ nodalia_configure() {
 # browser is downloaded (the tests use Debian's Chromium).
 nodalia_build_web() {
     local out="$NODALIA_ROOT/build-web"
+    # Debian's nodejs comes without npm, a package of its own; a Node.js from
+    # elsewhere brings its own npm, which Debian's package would clash with.
+    command -v npm >/dev/null || nodalia_install_packages npm
     # emscripten's optimiser finds Debian's acorn there.
     local node_path=/usr/share/nodejs
     if [ ! -f "$out/wasm/build.ninja" ]; then
