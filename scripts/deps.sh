@@ -13,9 +13,9 @@ NODALIA_RUN_PACKAGES=(
 # for the graph-file exchange test (run by Debian's own /usr/bin/python3), the
 # session bus, AT-SPI bus and pyatspi for the accessibility tree test, the
 # validators of the desktop entry, metainfo and .deb package (CPack needs
-# dpkg-shlibdeps and file), clang with its libFuzzer and sanitizer runtimes for
-# the fuzz targets, GNU time for the start-up benchmark's peak memory, and the
-# tools that read the exported pictures and documents back: LaTeX with TikZ
+# dpkg-shlibdeps and file), clang with its libFuzzer and sanitizer runtimes (of
+# the distribution's default clang) for the fuzz targets, GNU time for the
+# start-up benchmark's peak memory, and the tools that read the exported pictures and documents back: LaTeX with TikZ
 # (pdflatex), poppler (pdftotext, pdfinfo, pdffonts, pdftoppm, pdftohtml) and
 # librsvg (rsvg-convert).
 NODALIA_TEST_PACKAGES=(
@@ -24,7 +24,7 @@ NODALIA_TEST_PACKAGES=(
     python3-networkx
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file lintian
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     time
     texlive-latex-base texlive-pictures poppler-utils librsvg2-bin
 )
