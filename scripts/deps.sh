@@ -16,8 +16,8 @@ NODALIA_RUN_PACKAGES=(
 # dpkg-shlibdeps and file), clang with its libFuzzer and sanitizer runtimes (of
 # the distribution's default clang) for the fuzz targets, GNU time for the
 # start-up benchmark's peak memory, and the tools that read the exported
-# pictures and documents back: LaTeX with TikZ (pdflatex), poppler (pdftotext, pdfinfo, pdffonts, pdftoppm, pdftohtml) and
-# librsvg (rsvg-convert).
+# pictures and documents back: LaTeX with TikZ (pdflatex), poppler (pdftotext,
+# pdfinfo, pdffonts, pdftoppm, pdftohtml) and librsvg (rsvg-convert).
 NODALIA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libboost-dev
     xvfb xauth x11-utils xdotool weston
