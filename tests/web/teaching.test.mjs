@@ -152,7 +152,7 @@ test("practice by whole rows: a wrong label marked with its reason, the row put 
   await page.waitForSelector("#PracticeSteps input[aria-invalid='true']");
   const marked = await page.$$eval("#PracticeSteps input[aria-invalid='true']", (inputs) => inputs.map((i) => [i.getAttribute("aria-label"), i.title]));
   assert.equal(marked.length, 1);
-  assert.equal(marked[0][0], `Paso 0: etiqueta de ${startColumn}`);
+  assert.equal(marked[0][0], `Paso 0: etiqueta del nodo ${startColumn}`);
   assert.match(marked[0][1], /^Mal: /);
   assert.equal(await page.inputValue(`#PracticeSteps tbody tr:last-child td:nth-of-type(${startColumn + 1}) input`), written[startColumn]);
   await page.fill(`#PracticeSteps tbody tr:last-child td:nth-of-type(${startColumn + 1}) input`, row[startColumn]);

@@ -209,7 +209,7 @@ export class TPracticePanel {
         input.title = told;
       }
       input.autocomplete = "off";
-      input.setAttribute("aria-label", i === 0 ? `Paso ${step}: nodo que se fija` : `Paso ${step}: etiqueta de ${i}`);
+      input.setAttribute("aria-label", i === 0 ? `Paso ${step}: nodo que se fija` : `Paso ${step}: etiqueta del nodo ${i}`);
       input.addEventListener("keydown", (event) => {
         if (event.key === "Enter") {
           event.preventDefault();
