@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/StepPlayer.h"
 
+#include "core/StepTexts.h"
+
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-// Playing waits this long between steps at speed s, 1 (slow) to 10 (fast).
-int PlayInterval(int speed) { return 2200 - 200 * speed; }
-
-}  // namespace
 
 TStepPlayer::TStepPlayer(QObject* parent)
     : QObject(parent)

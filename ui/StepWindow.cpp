@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/StepWindow.h"
 
-#include "core/LabelText.h"
 #include "core/LatexTable.h"
+#include "core/StepTexts.h"
 #include "ui/StepPlayer.h"
 #include "ui/StepTable.h"
 
@@ -23,17 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-const QStringList CodeLines{
-    QStringLiteral("Inicio: fijar el nodo de empiezo, d = 0; los demás, ∞"),
-    QStringLiteral("Mientras quede un nodo alcanzado sin fijar:"),
-    QStringLiteral("    u = el nodo sin fijar de menor d; fijar u"),
-    QStringLiteral("    para cada enlace u–v con d(u) + peso < d(v):"),
-    QStringLiteral("        d(v) = d(u) + peso; anterior(v) = u"),
-};
-constexpr int StartLine = 0;
-constexpr int SettleLine = 2;
-constexpr int RelaxLine = 4;
 
 QPushButton* StepButton(QWidget* parent, const char* name, const QString& text, const QString& keys)
 {
@@ -63,7 +52,9 @@ TStepWindow::TStepWindow(QWidget* parent)
     connect(Last, &QPushButton::clicked, player, &TStepPlayer::Last);
     connect(Play, &QPushButton::clicked, player, &TStepPlayer::TogglePlay);
     connect(Speed, &QSlider::valueChanged, player, &TStepPlayer::SetSpeed);
-    connect(CopyTable, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(TableText()); });
+    connect(CopyTable, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(SpreadsheetTable(player->Steps(), nodeCount)));
+    });
     connect(CopyLatex, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(QString::fromStdString(LatexTable(player->Steps(), nodeCount)));
     });
@@ -85,13 +76,14 @@ void TStepWindow::CreateControls()
     Code = new QListWidget(this);
     Code->setObjectName(QStringLiteral("StepCode"));
     Code->setAccessibleName(QStringLiteral("Algoritmo"));
-    Code->addItems(CodeLines);
+    for (std::string_view line : AlgorithmLines)
+        Code->addItem(QString::fromUtf8(line.data(), qsizetype(line.size())));
     Code->setFocusPolicy(Qt::NoFocus);
     Code->setSelectionMode(QAbstractItemView::SingleSelection);
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
     Code->setFont(mono);
-    Code->setFixedHeight(Code->sizeHintForRow(0) * int(CodeLines.size()) + 2 * Code->frameWidth() + 4);
+    Code->setFixedHeight(Code->sizeHintForRow(0) * int(AlgorithmLines.size()) + 2 * Code->frameWidth() + 4);
 
     First = StepButton(this, "StepFirst", QStringLiteral("Inicio"), QStringLiteral("Inicio (tecla Inicio)"));
     Previous = StepButton(this, "StepPrevious", QStringLiteral("Anterior"), QStringLiteral("Paso anterior (←)"));
@@ -171,9 +163,7 @@ void TStepWindow::ShowStep()
     CopyLatex->setEnabled(any);
     if (any) {
         ShowStepRow(*Table, player->CurrentIndex());
-        Code->setCurrentRow(player->AtFirstStep()                 ? StartLine
-                            : player->Current()->Improved.empty() ? SettleLine
-                                                                  : RelaxLine);
+        Code->setCurrentRow(int(AlgorithmLine(std::size_t(player->CurrentIndex()), *player->Current())));
     } else {
         Code->clearSelection();
     }
@@ -183,23 +173,6 @@ void TStepWindow::ShowStep()
 const TSearchStep* TStepWindow::Current() const { return isVisible() ? player->Current() : nullptr; }
 
 bool TStepWindow::AtLastStep() const { return player->AtLastStep(); }
-
-QString TStepWindow::TableText() const
-{
-    const std::vector<TSearchStep>& steps = player->Steps();
-    QStringList lines;
-    QStringList header{QStringLiteral("Paso"), QStringLiteral("Fijado")};
-    for (int n = 1; n <= nodeCount; ++n)
-        header << QString::number(n);
-    lines << header.join(u'\t');
-    for (std::size_t row = 0; row < steps.size(); ++row) {
-        QStringList cells{QString::number(row), QString::number(steps[row].Settled)};
-        for (int n = 1; n <= nodeCount; ++n)
-            cells << QString::fromStdString(LabelText(steps[row].Labels[n]));
-        lines << cells.join(u'\t');
-    }
-    return lines.join(u'\n') + u'\n';
-}
 
 void TStepWindow::showEvent(QShowEvent* event)
 {

@@ -31,8 +31,6 @@ public:
     // The step shown, or nullptr when there is none.
     const TSearchStep* Current() const;
     bool AtLastStep() const;
-    // The table as tab-separated text, a line per step, for a spreadsheet.
-    QString TableText() const;
 
     QTableWidget* Table = nullptr;
     QListWidget* Code = nullptr;

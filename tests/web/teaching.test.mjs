@@ -89,6 +89,10 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
     await page.click("#StepCopyLatex");
     const latex = desktop("--trace", desktopExercise("dificil", "31415", 12), "--latex");
     await page.waitForFunction(async (text) => (await navigator.clipboard.readText()) === text, latex);
+    // For a spreadsheet, the same rows with tabs between the cells the table shows.
+    await page.click("#StepCopy");
+    const sheet = [["Paso", "Fijado", ...trace[0].slice(2)], ...trace.slice(1).map(([step, node, ...cells]) => [step, node, ...cells.map(LabelOf)])];
+    await page.waitForFunction(async (text) => (await navigator.clipboard.readText()) === text, sheet.map((row) => row.join("\t") + "\n").join(""));
     assert.deepEqual(errors, []);
     await context.close();
   });

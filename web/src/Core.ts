@@ -16,6 +16,7 @@ export interface TRouteAnswer {
 // every node's label after it (cells as written, and as values; dist -1 is ∞).
 export interface TStepView {
   settled: number;
+  line: number; // of the algorithm's lines (algorithmLinesJson), the one the step stands on
   improved: number[];
   cells: string[];
   dists: number[];
@@ -50,6 +51,7 @@ export interface TBoard {
   traceJson(): string; // TStepView[]
   traceCsv(): string;
   traceLatex(): string;
+  traceSpreadsheet(): string;
   writeGraph(): string;
   readGraph(bytes: Uint8Array, fileName: string): string;
   loadExercise(seed: string, level: string, nodes: number): boolean;
@@ -92,6 +94,8 @@ export interface TCore {
   pickSeed(): string;
   level(name: string): TLevel | null;
   exerciseMaxWeight(level: string, nodes: number): number;
+  algorithmLinesJson(): string; // string[]
+  playInterval(speed: number): number; // milliseconds a step, at speed 1 to 10
 }
 
 export type TCoreFactory = (options: { wasmBinary?: Uint8Array; locateFile?: (path: string) => string }) => Promise<TCore>;

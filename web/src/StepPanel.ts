@@ -7,21 +7,6 @@ import { element } from "./Dialogs";
 import type { TBoardPage } from "./BoardPage";
 import { FillStepTable, ShowStepRow } from "./StepTable";
 
-const CodeLines = [
-  "Inicio: fijar el nodo de empiezo, d = 0; los demás, ∞",
-  "Mientras quede un nodo alcanzado sin fijar:",
-  "    u = el nodo sin fijar de menor d; fijar u",
-  "    para cada enlace u–v con d(u) + peso < d(v):",
-  "        d(v) = d(u) + peso; anterior(v) = u",
-];
-const StartLine = 0;
-const SettleLine = 2;
-const RelaxLine = 4;
-// Milliseconds a step while playing, at speed 1 to 10, as on the desktop.
-function PlayInterval(speed: number): number {
-  return 2200 - 200 * speed;
-}
-
 function button(id: string, text: string, hint: string, key: string): HTMLButtonElement {
   const b = document.createElement("button");
   b.type = "button";
@@ -62,7 +47,7 @@ export class TStepPanel {
     this.code.id = "StepCode";
     this.code.setAttribute("aria-label", "Algoritmo");
     this.code.start = 1;
-    for (const text of CodeLines) {
+    for (const text of JSON.parse(page.core.algorithmLinesJson()) as string[]) {
       const li = document.createElement("li");
       li.textContent = text;
       this.code.append(li);
@@ -96,7 +81,7 @@ export class TStepPanel {
     this.next.addEventListener("click", () => this.go(this.current + 1));
     this.last.addEventListener("click", () => this.go(this.steps.length - 1));
     this.play.addEventListener("click", () => this.togglePlay());
-    this.copy.addEventListener("click", () => void navigator.clipboard?.writeText(this.tableText()));
+    this.copy.addEventListener("click", () => void navigator.clipboard?.writeText(page.board.traceSpreadsheet()));
     this.copyLatex.addEventListener("click", () => void navigator.clipboard?.writeText(page.board.traceLatex()));
     this.speed.addEventListener("input", () => {
       if (this.timer === 0) return;
@@ -156,8 +141,7 @@ export class TStepPanel {
     this.copy.disabled = !any;
     this.copyLatex.disabled = !any;
     const step = this.steps[this.current];
-    const line = !step ? -1 : atFirst ? StartLine : step.improved.length === 0 ? SettleLine : RelaxLine;
-    Array.from(this.code.children).forEach((li, i) => li.classList.toggle("current", i === line));
+    Array.from(this.code.children).forEach((li, i) => li.classList.toggle("current", i === step?.line));
     if (any) ShowStepRow(this.table, this.current);
     this.page.marks = step ? { step, route: atLast ? this.route : [] } : null;
     this.page.render();
@@ -173,7 +157,7 @@ export class TStepPanel {
     this.timer = window.setInterval(() => {
       this.go(this.current + 1);
       if (this.current === this.steps.length - 1) this.stop();
-    }, PlayInterval(Number(this.speed.value)));
+    }, this.page.core.playInterval(Number(this.speed.value)));
   }
 
   private stop(): void {
@@ -198,13 +182,5 @@ export class TStepPanel {
     event.preventDefault();
     event.stopPropagation();
     action();
-  }
-
-  // The table for a spreadsheet: tabs between cells, a line a step.
-  private tableText(): string {
-    const n = this.page.board.nodeCount();
-    const lines = [["Paso", "Fijado", ...Array.from({ length: n }, (_, i) => String(i + 1))].join("\t")];
-    this.steps.forEach((step, i) => lines.push([String(i), String(step.settled), ...step.cells].join("\t")));
-    return lines.join("\n") + "\n";
   }
 }

@@ -8,6 +8,7 @@
 #include "core/GraphML.h"
 #include "core/LatexTable.h"
 #include "core/RouteListing.h"
+#include "core/StepTexts.h"
 #include "core/TraceTable.h"
 
 #include <emscripten/bind.h>
@@ -114,6 +115,11 @@ std::string TWebBoard::TraceLatex() const
     return LatexTable(TraceSearch(model.Weights, model.StartNode, model.NodeCount), model.NodeCount);
 }
 
+std::string TWebBoard::TraceSpreadsheet() const
+{
+    return SpreadsheetTable(TraceSearch(model.Weights, model.StartNode, model.NodeCount), model.NodeCount);
+}
+
 std::string TWebBoard::WriteGraph() const { return WriteGraphML(model); }
 
 std::string TWebBoard::ReadGraph(const std::string& bytes, const std::string& fileName)
@@ -151,6 +157,8 @@ int ExerciseMaxWeightOf(const std::string& levelName, int nodes)
     const std::optional<TExerciseLevel> level = ParseExerciseLevel(levelName);
     return level ? ExerciseMaxWeight(*level, nodes) : 0;
 }
+
+std::string AlgorithmLinesJson() { return TextsJson({AlgorithmLines.begin(), AlgorithmLines.end()}); }
 
 val LevelValue(const std::string& levelName)
 {
@@ -197,6 +205,7 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("traceJson", &TWebBoard::TraceJson)
         .function("traceCsv", &TWebBoard::TraceCsv)
         .function("traceLatex", &TWebBoard::TraceLatex)
+        .function("traceSpreadsheet", &TWebBoard::TraceSpreadsheet)
         .function("writeGraph", &TWebBoard::WriteGraph)
         .function("readGraph", &TWebBoard::ReadGraph)
         .function("loadExercise", &TWebBoard::LoadExercise);
@@ -206,4 +215,6 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
     emscripten::function("pickSeed", &PickSeed);
     emscripten::function("level", &LevelValue);
     emscripten::function("exerciseMaxWeight", &ExerciseMaxWeightOf);
+    emscripten::function("algorithmLinesJson", &AlgorithmLinesJson);
+    emscripten::function("playInterval", &PlayInterval);
 }

@@ -2,6 +2,7 @@
 #include "web/wasm/JsonText.h"
 
 #include "core/LabelText.h"
+#include "core/StepTexts.h"
 
 #include <charconv>
 
@@ -104,7 +105,7 @@ std::string StoryJson(const TBoardStory& story)
 
 std::string StepsJson(const std::vector<TSearchStep>& steps, int n)
 {
-    return Listed(steps, [n](std::string& json, const TSearchStep& step) {
+    return Listed(steps, [n, &steps](std::string& json, const TSearchStep& step) {
         std::vector<std::string> cells;
         std::vector<int> dists;
         std::vector<int> vias;
@@ -118,6 +119,7 @@ std::string StepsJson(const std::vector<TSearchStep>& steps, int n)
         }
         json += '{';
         AppendField(json, "settled", step.Settled);
+        AppendField(json, "line", int(AlgorithmLine(std::size_t(&step - steps.data()), step)));
         for (const auto& [name, list] : {std::pair{"improved", &step.Improved}, {"dists", &dists}, {"vias", &vias},
                                          {"settledNodes", &settled}}) {
             json += ",\"";

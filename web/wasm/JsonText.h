@@ -15,9 +15,10 @@ std::string NodesJson(const TBoardModel& model);
 std::string LinksJson(const TBoardModel& model);
 // [{"kind":…,"x":…,"y":…,"a":…,"b":…,"w":…}], the story's steps in order.
 std::string StoryJson(const TBoardStory& story);
-// [{"settled":…,"improved":[…],"cells":[…],"dists":[…],"vias":[…],"settledNodes":[…]}]:
-// each step's settled node, the nodes it improved, and nodes 1..n's labels as
-// written (LabelText) and as values (dist -1 for ∞).
+// [{"settled":…,"line":…,"improved":[…],"cells":[…],"dists":[…],"vias":[…],"settledNodes":[…]}]:
+// each step's settled node, the line of the algorithm it stands on, the nodes
+// it improved, and nodes 1..n's labels as written (LabelText) and as values
+// (dist -1 for ∞).
 std::string StepsJson(const std::vector<TSearchStep>& steps, int n);
 // ["…", …] for texts of UTF-8.
 std::string TextsJson(const std::vector<std::string>& texts);

@@ -51,6 +51,8 @@ public:
     std::string TraceCsv() const;
     // The same as --trace --latex writes it.
     std::string TraceLatex() const;
+    // For a spreadsheet, as the step window copies it.
+    std::string TraceSpreadsheet() const;
 
     std::string WriteGraph() const;
     // Opens bytes (a file's, as read) as the board; on a fault the board stays
