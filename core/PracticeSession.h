@@ -20,6 +20,9 @@ struct TCellVerdict {
     bool Right = true;
     std::string Reason;
 
+    // As the cell tells it: "Bien", or "Mal: " and the reason.
+    std::string Told() const { return Right ? "Bien" : "Mal: " + Reason; }
+
     friend bool operator==(const TCellVerdict&, const TCellVerdict&) = default;
 };
 

@@ -19,8 +19,7 @@ void ShowVerdict(QLineEdit& editor, QTableWidgetItem& cell, const TCellVerdict& 
     QPalette palette = editor.palette();
     palette.setColor(QPalette::Base, verdict.Right ? RightColour : WrongColour);
     editor.setPalette(palette);
-    const QString told
-        = verdict.Right ? QStringLiteral("Bien") : QStringLiteral("Mal: ") + QString::fromStdString(verdict.Reason);
+    const QString told = QString::fromStdString(verdict.Told());
     editor.setToolTip(told);
     editor.setAccessibleDescription(told);
     cell.setData(Qt::AccessibleDescriptionRole, told);

@@ -57,7 +57,7 @@ export interface TBoard {
   loadExercise(seed: string, level: string, nodes: number): boolean;
 }
 
-export interface TCellVerdict { right: boolean; reason: string }
+export interface TCellVerdict { right: boolean; reason: string; told: string }
 export interface TScore { rightFirstTime: number; stepsShown: number; nodeMistakes: number; labelMistakes: number }
 
 export interface TPractice {

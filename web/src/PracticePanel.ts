@@ -203,10 +203,9 @@ export class TPracticePanel {
       const verdict = this.written?.verdicts[i];
       if (verdict) {
         // Each cell told as the desktop tells it, to the eye and to a screen reader.
-        const told = verdict.right ? "Bien" : `Mal: ${verdict.reason}`;
         input.setAttribute("aria-invalid", String(!verdict.right));
-        input.setAttribute("aria-description", told);
-        input.title = told;
+        input.setAttribute("aria-description", verdict.told);
+        input.title = verdict.told;
       }
       input.autocomplete = "off";
       input.setAttribute("aria-label", i === 0 ? `Paso ${step}: nodo que se fija` : `Paso ${step}: etiqueta del nodo ${i}`);

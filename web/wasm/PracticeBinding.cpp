@@ -62,6 +62,7 @@ public:
             val v = val::object();
             v.set("right", verdict.Right);
             v.set("reason", verdict.Reason);
+            v.set("told", verdict.Told());
             verdicts.call<void>("push", v);
         }
         return verdicts;
