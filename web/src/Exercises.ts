@@ -21,7 +21,7 @@ export function ReadExerciseLink(text: string): TExerciseLink | null {
   return { level: match[1]!, seed: match[2]!, nodes: match[3] ? Number(match[3]) : 0 };
 }
 
-export function ExerciseLinkText(link: TExerciseLink, own: number): string {
+function ExerciseLinkText(link: TExerciseLink, own: number): string {
   return `ejercicio=${link.level}-${link.seed}${link.nodes !== 0 && link.nodes !== own ? `-${link.nodes}` : ""}`;
 }
 
