@@ -6,6 +6,7 @@
 #include "cli/ExportRun.h"
 #include "cli/QtTexts.h"
 #include "core/LatexTable.h"
+#include "core/BoardWords.h"
 #include "core/RouteListing.h"
 #include "core/TraceTable.h"
 #include "io/GraphMLReader.h"
@@ -99,7 +100,7 @@ int RunHeadless(const TCommandRequest& request, QTextStream& out, QTextStream& e
         if (found)
             WriteRoute(model, out);
         else
-            out << "Nodos no conectados\n";
+            out << NoRouteText << '\n';
     }
     if (const int status = WriteBoardFiles(request, model, found, err); status != ExitDone)
         return status;

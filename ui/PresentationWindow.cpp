@@ -3,6 +3,7 @@
 
 #include "board/Fonts.h"
 #include "board/ProjectedBoard.h"
+#include "core/BoardWords.h"
 #include "ui/StepPlayer.h"
 #include "ui/StepTable.h"
 
@@ -194,7 +195,7 @@ QString TPresentationWindow::CaptionText(int step) const
         return settles;
     if (route.Count > 0)
         return settles + QStringLiteral(" Último paso. Distancia: %1.").arg(route.Cost);
-    return settles + QStringLiteral(" Último paso. Nodos no conectados.");
+    return settles + QStringLiteral(" Último paso. %1.").arg(QString::fromUtf8(NoRouteText));
 }
 
 void TPresentationWindow::ShowStep()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
+#include "core/BoardWords.h"
 #include "ui/AccessibleRoles.h"
-#include "ui/BoardDescription.h"
 #include "ui/BoardView.h"
 #include "ui/ControlLooks.h"
 #include "ui/DialogPlacement.h"
@@ -123,5 +123,5 @@ void TForm1::ShowDistance(const QString& distance) { ShowPanelValue(lblResp, dis
 
 void TForm1::DescribeBoard(const TPathRec* shownRoute)
 {
-    Image->setAccessibleDescription(BoardDescription(document.Model(), shownRoute));
+    Image->setAccessibleDescription(QString::fromStdString(BoardSummary(document.Model(), shownRoute)));
 }

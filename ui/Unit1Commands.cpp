@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's board commands: find the route, start anew, save the picture.
 #include "board/BoardFile.h"
+#include "core/BoardWords.h"
 #include "core/RouteListing.h"
 #include "ui/FileDialogs.h"
 #include "ui/Unit1.h"
@@ -21,7 +22,7 @@ void TForm1::SpeedButton5Click()
         Memo1->setPlainText(QString::fromStdString(RouteListing(model.Route, model.Weights)));
         DescribeBoard(&model.Route);
     } else {
-        Memo1->setPlainText(QStringLiteral("Nodos no conectados"));
+        Memo1->setPlainText(QString::fromUtf8(NoRouteText));
         ShowDistance(QStringLiteral("0"));
         DescribeBoard();
     }
