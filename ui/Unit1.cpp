@@ -61,13 +61,12 @@ TForm1::TForm1(QWidget* parent)
     connect(&gestures, &TBoardGestures::ToolChanged, this, &TForm1::ShowTool);
     connect(&gestures, &TBoardGestures::BoardFull, this, &TForm1::ShowBoardFull);
     connect(&document, &TBoardDocument::PictureChanged, Image, &TBoardView::Changed);
-    connect(&document, &TBoardDocument::Replaced, this, &TForm1::ShowBoardReplaced);
-    connect(&document, &TBoardDocument::StoryChanged, this, &TForm1::ShowStoryChanged);
+    connect(&document, &TBoardDocument::Replaced, this, &TForm1::ShowBoardChanged);
+    connect(&document, &TBoardDocument::StoryChanged, this, &TForm1::ShowBoardChanged);
     connect(&document, &TBoardDocument::FileChanged, this, &TForm1::UpdateTitle);
 
     // The document's empty board is there already; the panels show it.
-    ShowBoardReplaced();
-    ShowStoryChanged();
+    ShowBoardChanged();
 }
 
 TForm2& TForm1::WeightDialog()
@@ -84,15 +83,12 @@ TForm3& TForm1::AboutBox()
     return *Form3;
 }
 
-void TForm1::ShowBoardReplaced()
+void TForm1::ShowBoardChanged()
 {
+    // A route listed is the route of the board as it was searched: after any
+    // change it may name a node, a weight or an end that is no longer there.
     Memo1->clear();
     ShowDistance(QStringLiteral("0"));
-    ShowStoryChanged();
-}
-
-void TForm1::ShowStoryChanged()
-{
     ShowNode(lblEmpiezo, document.Model().StartNode);
     ShowNode(lblFin, document.Model().EndNode);
     DescribeBoard();

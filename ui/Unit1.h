@@ -120,8 +120,7 @@ private:
     QFileDialog& SaveDialog();
 
     // What the panels show as the document changes.
-    void ShowBoardReplaced();
-    void ShowStoryChanged();
+    void ShowBoardChanged();
     void UpdateTitle();
 
     // Editing on the board.
