@@ -65,6 +65,8 @@ TStepWindow::TStepWindow(QWidget* parent)
     };
     for (const auto& [key, button] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, button, &QPushButton::click);
+    // As the practice and the projector close.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void TStepWindow::CreateControls()

@@ -228,6 +228,17 @@ TEST_F(StepWindowTest, MarksShowOverTheBoardButNeverInTheSavedPicture)
     EXPECT_EQ(OnScreen(), BoardImage()) << "closing the window takes the marks away";
 }
 
+TEST_F(StepWindowTest, EscapeClosesItAndTakesItsMarksAway)
+{
+    TStepWindow& window = Open();
+    Click(window.Last);
+    ASSERT_NE(OnScreen(), BoardImage());
+    Key(window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(OnScreen(), BoardImage());
+    EXPECT_TRUE(form1.isVisible());
+}
+
 }  // namespace
 
 // The test screen is 800 pixels square: beside the main window there is no
