@@ -135,7 +135,7 @@ void TBoardDocument::RemoveBand(TToolMode tool, TPoint anchor, TPoint currentPt)
 void TBoardDocument::MoveNode(int n, TPoint p)
 {
     // The whole ball stays where it can be seen and picked.
-    const TPoint inside{std::clamp(p.X, 0, BoardSize - 1), std::clamp(p.Y, 0, BoardSize - 1)};
+    const TPoint inside = BallOnBoard(p);
     if (model.NodePos[n] == inside)
         return;
     model.MoveNode(n, inside);

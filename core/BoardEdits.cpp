@@ -38,13 +38,21 @@ double DistanceToSegment(TPoint p, TPoint a, TPoint b)
 
 }  // namespace
 
+TPoint BallOnBoard(TPoint p)
+{
+    // The ball covers BallSize pixels from BallSize / 2 before its node.
+    constexpr int least = BallSize / 2;
+    constexpr int most = BoardSize - BallSize / 2;
+    return {std::clamp(p.X, least, most), std::clamp(p.Y, least, most)};
+}
+
 void TBoardModel::MoveNode(int n, TPoint p)
 {
     int placed = 0;
     TBoardStory story = Story;
     for (TStoryStep& step : story) {
         if (step.Kind == TKind::PlaceNode && ++placed == n) {
-            step.At = p;
+            step.At = BallOnBoard(p);
             Replay(story);
             return;
         }

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr double PixelsPerWeightUnit = 9.0;
-// A node is hit strictly within this many pixels of its centre on both axes.
-constexpr std::int64_t HitReach = 10;
 
 using TKind = TStoryStep::TKind;
 

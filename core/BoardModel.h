@@ -13,6 +13,12 @@
 // The board is a square of this many pixels a side.
 inline constexpr int BoardSize = 320;
 inline constexpr int MaxNodes = 30;
+// A press finds a node when it falls less than this many pixels from its
+// centre, across and down.
+inline constexpr int HitReach = 10;
+// A node's ball is this many pixels a side, its top-left corner BallSize / 2
+// above and left of the node.
+inline constexpr int BallSize = 20;
 // Legal link weights.
 inline constexpr std::int32_t MinWeight = 0;
 inline constexpr std::int32_t MaxWeight = 9999;
@@ -23,6 +29,9 @@ struct TNodeAdded {
     bool StartChanged = false;
     bool EndChanged = false;
 };
+
+// The point nearest p at which a node's whole ball lies on the board.
+TPoint BallOnBoard(TPoint p);
 
 // A link as its two end nodes, the lower number first.
 using TLinkEnds = std::pair<int, int>;
@@ -80,7 +89,8 @@ struct TBoardModel {
     void FixEnd();
 
     // Editing, each a rewrite of the story followed by a replay.
-    // Node n moves to p; its links follow and keep their weights.
+    // Node n moves to p, or to BallOnBoard(p); its links follow and keep
+    // their weights.
     void MoveNode(int n, TPoint p);
     // Node n and its links go; nodes above n are numbered one lower. A start
     // or end on n becomes unset; on another node it stays with that node.

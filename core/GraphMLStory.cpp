@@ -15,7 +15,6 @@ namespace {
 
 // Nodes that need a layout go on a circle around the board's centre, far
 // enough from its edges for the 20-pixel balls to show whole.
-constexpr int BallSize = 20;
 constexpr double LayoutRadius = BoardSize / 2 - BallSize;
 
 // A weight as an integer MinWeight..MaxWeight, possibly written as a float

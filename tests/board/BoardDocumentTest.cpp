@@ -190,7 +190,8 @@ TEST_F(BoardDocumentTest, AMovedNodeIsRecordedOnceOrPutBack)
     const TBoardState start = document.State();
     document.MoveNode(2, {100, 100});
     document.MoveNode(2, {-50, 400});
-    EXPECT_EQ(document.Model().NodePos[2], (TPoint{0, BoardSize - 1})) << "kept inside the board";
+    EXPECT_EQ(document.Model().NodePos[2], (TPoint{BallSize / 2, BoardSize - BallSize / 2}))
+        << "the whole ball kept on the board";
     EXPECT_EQ(Picture(), RecomposeBoard(document.Model().Story).Image());
     document.CancelMove(start);
     EXPECT_EQ(Picture(), before);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 
@@ -113,6 +114,32 @@ TEST(BoardEdits, MovingANodeKeepsItsLinksAndWeights)
     EXPECT_EQ(board.Weights[1][2], 5);
     EXPECT_EQ(board.Weights[3][2], 7);
     EXPECT_EQ(board.NodeCount, 4);
+}
+
+// The ball is drawn from 10 pixels before its node to 9 after it.
+TEST(BoardEdits, AMovedNodeKeepsItsWholeBallOnTheBoard)
+{
+    struct Case {
+        const char* name;
+        TPoint to;
+        TPoint at;
+    };
+    const Case cases[] = {
+        {"inside", {10, 310}, {10, 310}},
+        {"past the right edge", {405, 160}, {310, 160}},
+        {"half over the right edge", {319, 160}, {310, 160}},
+        {"past the left and top edges", {-30, 4}, {10, 10}},
+        {"past the bottom edge", {100, 9999}, {100, 310}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBoardModel board = FourNodeBoard();
+        board.MoveNode(2, c.to);
+        EXPECT_EQ(board.NodePos[2], c.at);
+        const TPoint ballTopLeft{c.at.X - BallSize / 2, c.at.Y - BallSize / 2};
+        EXPECT_GE(std::min(ballTopLeft.X, ballTopLeft.Y), 0);
+        EXPECT_LE(std::max(ballTopLeft.X, ballTopLeft.Y) + BallSize, BoardSize);
+    }
 }
 
 TEST(BoardEdits, DeletingANodeRenumbersTheOthersAndDropsItsLinks)

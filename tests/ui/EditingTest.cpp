@@ -163,7 +163,8 @@ TEST_F(EditingTest, DraggingANodeMovesItWithItsLinks)
     Move({400, -50});
     Release({400, -50});
 
-    EXPECT_EQ(document.Model().NodePos[2], (TPoint{BoardSize - 1, 0})) << "kept on the board";
+    EXPECT_EQ(document.Model().NodePos[2], (TPoint{BoardSize - BallSize / 2, BallSize / 2}))
+        << "the whole ball kept on the board";
     EXPECT_EQ(document.Model().Weights[1][2], weight);
     EXPECT_EQ(BoardImage(), RecomposeBoard(document.Model().Story).Image());
     EXPECT_EQ(document.UndoStack().count(), 6) << "one move, one step";
