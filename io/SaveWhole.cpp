@@ -76,7 +76,10 @@ QString SaveFailureReason(const QString& fileName, int error)
     case ENAMETOOLONG:
         return QStringLiteral("el nombre es demasiado largo");
     case ENOENT:
-        return QStringLiteral("la carpeta no existe");
+        // The folder is there (PathFault found it), yet takes no new file: a
+        // file system of the system's own, such as /proc.
+        return QStringLiteral("no se pueden crear archivos en la carpeta «%1»")
+            .arg(Shown(QFileInfo(fileName).absolutePath()));
     case ENOTDIR:
         return QStringLiteral("una parte del camino es un archivo, no una carpeta");
     case 0:
@@ -99,6 +102,13 @@ std::optional<TWriteFailure> SaveAllWhole(const std::vector<TFileWrite>& files)
     const auto failure = [](const QString& fileName) {
         return TWriteFailure{fileName, SaveFailureReason(fileName, errno)};
     };
+    // A name that cannot be written may still get a temporary file beside it,
+    // and fail only as it takes its place, when the files before it have taken
+    // theirs: every name is checked before anything is written.
+    for (const TFileWrite& file : files) {
+        if (const std::optional<QString> fault = PathFault(file.FileName))
+            return TWriteFailure{file.FileName, *fault};
+    }
     for (const TFileWrite& file : files) {
         auto& save = saves.emplace_back(std::make_unique<QSaveFile>(file.FileName));
         errno = 0;

@@ -25,7 +25,8 @@ struct TWriteFailure {
     QString Reason;  // as SaveFailureReason gives it
 };
 
-// SaveWhole for several files at once: every temporary file is opened, then
+// SaveWhole for several files at once: every name is checked as
+// SaveFailureReason examines a path, every temporary file is opened, then
 // written and sent to the disk, and only once all of them are complete do they
 // take their files' places, one after the other. A failure up to then leaves
 // every existing file as it was. Returns the first file that failed, and why.

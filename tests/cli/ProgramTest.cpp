@@ -385,6 +385,9 @@ TEST_F(ProgramTest, SaveFailuresNameTheirCauseAndKeepTheOldFile)
         {"a name too long", folder.filePath(QString(300, QLatin1Char('n')) + QStringLiteral(".bmp")),
          QStringLiteral("el nombre es demasiado largo")},
         {"a folder for a file", locked, QStringLiteral("«%1» es una carpeta").arg(locked)},
+        {"a folder of the system's own", QStringLiteral("/proc/x.bmp"),
+         asRoot ? QStringLiteral("no se pueden crear archivos en la carpeta «/proc»")
+                : QStringLiteral("no hay permiso para escribir en la carpeta «/proc»")},
         {"no permission", locked + QStringLiteral("/x.bmp"),
          QStringLiteral("no hay permiso para escribir en la carpeta «%1»").arg(locked), TSetUp::Nothing, asNobody},
         {"a full disk", volume + QStringLiteral("/x.bmp"), QStringLiteral("no queda espacio en el disco"),
