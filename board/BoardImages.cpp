@@ -14,7 +14,6 @@ constexpr int OneTrim = 2;
 // The strip holds 1..9 then 0, so a digit 0 is the tenth glyph.
 constexpr int ZeroGlyph = 10;
 
-const QPoint LogoAt(45, 110);
 // Measured from the bottom-right corner of the board.
 constexpr int CreditFromRight = 140;
 constexpr int CreditFromBottom = 20;
@@ -71,6 +70,11 @@ TBitmap ComposeBackground()
 void PaintBackground(TCanvas& canvas)
 {
     canvas.Draw(LogoAt, TBitmap::FromResource(QStringLiteral(":/BMPLOGO")));
+    PaintCredit(canvas);
+}
+
+void PaintCredit(TCanvas& canvas)
+{
     canvas.FontColor = BoardColours::CreditGrey;
     canvas.TextOut(QPoint(BoardSize - CreditFromRight, BoardSize - CreditFromBottom), CreditText());
     canvas.FontColor = BoardColours::Black;

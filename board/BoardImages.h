@@ -5,6 +5,7 @@
 #include "board/Bitmap.h"
 #include "core/BoardModel.h"
 
+#include <QPoint>
 #include <QString>
 
 class TCanvas;
@@ -17,10 +18,15 @@ TBitmap LoadRouteBallBitmap();
 // digit strokes draw in the canvas font colour and nothing else.
 TBitmap NumberBitmap(int n);
 
+// Where the top-left corner of the logo lies on the board.
+inline constexpr QPoint LogoAt(45, 110);
+
 // The empty board: white, with the pale logo and the grey credit line.
 TBitmap ComposeBackground();
 // The logo and the credit line of the empty board, onto a white board.
 void PaintBackground(TCanvas& canvas);
+// The credit line alone.
+void PaintCredit(TCanvas& canvas);
 
 // The author credit line of the background and the About box.
 QString CreditText();

@@ -4,6 +4,7 @@
 #include "board/BoardImages.h"
 #include "board/BoardPainter.h"
 #include "board/Canvas.h"
+#include "export/LogoOutline.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -138,8 +139,9 @@ void PaintBoardDrawing(QPainter& painter, const TBoardDrawing& drawing)
     painter.save();
     painter.setClipRect(board, Qt::IntersectClip);
     painter.fillRect(board, QColor::fromRgb(BoardColours::White));
+    PaintLogoOutline(painter);
     TCanvas canvas(painter);
-    PaintBackground(canvas);
+    PaintCredit(canvas);
     const TDrawingLayers layers = Layers(drawing);
     const TBoardModel& model = layers.Model;
     for (const TDrawnLine& line : layers.Lines) {

@@ -43,8 +43,6 @@ TBoardModel ClassBoard()
 }
 
 constexpr double PointsPerPixel = 72.0 / 96.0;
-// The watermark logo of the empty board, the one picture in its drawings.
-const QSize LogoSize(237, 70);
 // Drawings are rendered three times the board's size, so that the renderers'
 // smoothing stays well within a board pixel.
 constexpr int Scale = 3;
@@ -182,8 +180,8 @@ TEST_F(ExportProgramTest, PicturesInEveryFormatShowTheSameBoard)
         QStringList sortedTexts = *svgTexts;
         sortedTexts.sort();
         EXPECT_EQ(sortedTexts, BoardTexts(false)) << "numbers, weights and credit as text, each once";
-        // The balls are drawn, not pictures: the only picture is the logo.
-        EXPECT_EQ(SvgImageSizes(svg), std::vector<QSize>{LogoSize});
+        // The balls and the logo are drawn, not pictures.
+        EXPECT_EQ(SvgImageSizes(svg), std::vector<QSize>{});
         ExpectSameBoard(RenderSvg(Path(QStringLiteral("tablero.svg")), BoardSize * Scale, BoardSize * Scale), bmp,
                         routeShown);
 
@@ -196,7 +194,7 @@ TEST_F(ExportProgramTest, PicturesInEveryFormatShowTheSameBoard)
         // Each number in the middle of the picture it stands for, 1.5 pixels
         // up and left of the ball's centre; each weight with its top-left
         // at the link's midpoint, about 3 pixels wide a digit.
-        EXPECT_EQ(PdfImageSizes(pdf), std::vector<QSize>{LogoSize}) << "balls drawn, not pictures";
+        EXPECT_EQ(PdfImageSizes(pdf), std::vector<QSize>{}) << "balls and logo drawn, not pictures";
         const std::vector<TPdfWord> words = PdfWords(pdf);
         QStringList wordTexts;
         for (const TPdfWord& word : words)
