@@ -15,6 +15,6 @@ public:
 
 // From now on screen readers hear the main window as a window (a frame, in
 // AT-SPI's words) rather than a bare panel, the tools as radio buttons, the
-// board as a canvas, and the boxes and lines between controls as panes and
-// separators rather than windows. Idempotent.
+// board as a canvas of its spoken items, and the boxes and lines between
+// controls as panes and separators rather than windows. Idempotent.
 void InstallAccessibleRoles();

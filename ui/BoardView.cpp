@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/BoardView.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -105,6 +106,31 @@ void TBoardView::keyPressEvent(QKeyEvent* event)
     keyboardCursor = {std::clamp(to.X, 0, BoardSize - 1), std::clamp(to.Y, 0, BoardSize - 1)};
     update();
     emit Moved(keyboardCursor);
+    FollowCursor();
+}
+
+void TBoardView::SetSpokenItems(std::vector<TSpokenItem> items)
+{
+    spokenItems = std::move(items);
+    // A node placed at the cursor, or one whose words changed, is told anew.
+    currentItem = -1;
+    FollowCursor();
+}
+
+void TBoardView::FollowCursor()
+{
+    const auto under = std::find_if(spokenItems.cbegin(), spokenItems.cend(), [this](const TSpokenItem& item) {
+        return item.Area.contains(keyboardCursor.X, keyboardCursor.Y);
+    });
+    const int now = under == spokenItems.cend() ? -1 : int(under - spokenItems.cbegin());
+    if (now == currentItem)
+        return;
+    currentItem = now;
+    if (now >= 0 && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(now);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TBoardView::focusInEvent(QFocusEvent* event)

@@ -119,5 +119,14 @@ void TForm1::ShowDistance(const QString& distance) { ShowPanelValue(lblResp, dis
 
 void TForm1::DescribeBoard(const TPathRec* shownRoute)
 {
-    Image->setAccessibleDescription(QString::fromStdString(BoardSummary(document.Model(), shownRoute)));
+    const TBoardModel& model = document.Model();
+    Image->setAccessibleDescription(QString::fromStdString(BoardSummary(model, shownRoute)));
+    // Each node where a press finds it.
+    std::vector<TSpokenItem> nodes;
+    for (int n = 1; n <= model.NodeCount; ++n) {
+        const TPoint at = model.NodePos[n];
+        nodes.push_back({QString::fromStdString(NodeSummary(model, n)),
+                         QRect(at.X - HitReach + 1, at.Y - HitReach + 1, 2 * HitReach - 1, 2 * HitReach - 1)});
+    }
+    Image->SetSpokenItems(std::move(nodes));
 }

@@ -226,6 +226,65 @@ def use_the_program(app):
         expect(app, f"after {what}", rows)
 
 
+def heard(events, what):
+    """Whether what(event) held for an event received, once the events due
+    have been taken from the bus."""
+    context = GLib.MainContext.default()
+
+    def check():
+        while context.iteration(False):
+            pass
+        return any(what(event) for event in events)
+
+    return wait_for(check)
+
+
+def listening(kinds):
+    """A list that fills with the events of those kinds, and the way to stop."""
+    events = []
+    listener = lambda event: events.append(
+        (event.type, event.source.getRoleName(), event.source.name, event.detail1, event.any_data))
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(listener, kind)
+    return events, lambda: [pyatspi.Registry.deregisterEventListener(listener, kind) for kind in kinds]
+
+
+def hear_the_board(app):
+    """The board's nodes listed with their links, the node under the keyboard
+    cursor told as the cursor comes to it, and the listing told as it changes."""
+    canvas = the(app, "canvas", "Tablero")
+    nodes = [f"Nodo 1: enlace con 2, peso {WEIGHT}; nodo de fin", f"Nodo 2: enlace con 1, peso {WEIGHT}; nodo de empiezo"]
+    listed = lambda: [child.name for child in canvas if child is not None and child.getRoleName() == "list item"]
+    if wait_for(lambda: listed() == nodes) is None or listed() != nodes:
+        raise Failure(f"the board lists {listed()}, not {nodes}")
+
+    events, stop = listening(["object:state-changed:focused", "focus:"])
+    try:
+        canvas.queryComponent().grabFocus()
+        if not wait_for(lambda: has_state(canvas, pyatspi.STATE_FOCUSED)):
+            raise Failure("the board did not take the focus")
+        # The cursor starts in the board's middle, level with the first node.
+        steps = (160 - FIRST[0]) // 10
+        xdotool("key", "--delay", "20", *["shift+Left"] * steps)
+        if not heard(events, lambda event: event[2] == nodes[0] and event[0].startswith("object:state-changed:focused")
+                     and event[3] == 1):
+            raise Failure(f"the node under the cursor was not told; events: {events}")
+    finally:
+        stop()
+
+    # A third node, alone, made the end: the listing tells there is no route.
+    events, stop = listening(["object:text-changed"])
+    try:
+        press(app, "radio button", "Insertar NODO")
+        click(app, (160, 260))
+        pick(app, "Nodo de fin", (160, 260))
+        press(app, "push button", "Buscar ruta")
+        if not heard(events, lambda event: event[2] == "Recorrido" and "Nodos no conectados" in str(event[4])):
+            raise Failure(f"the listing's 'Nodos no conectados' was not told; events: {events}")
+    finally:
+        stop()
+
+
 def key_in_main_window(key):
     """key pressed with the main window focused, once the X server says it is."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Trazaruta"],
@@ -294,6 +353,7 @@ def main():
         app = find_application()
         check_window(app)
         use_the_program(app)
+        hear_the_board(app)
         practise(app)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
@@ -305,6 +365,7 @@ def main():
                 print(f"  unreadable: {error}", file=sys.stderr)
         return 1
     print("AT-SPI showed the window, tools, panels and board as expected, followed them through a route search,"
+          " listed the board's nodes, told the node under the cursor and the listing as it changed,"
           " and told the practice's explanation with the step window's table hidden")
     return 0
 

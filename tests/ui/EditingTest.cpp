@@ -323,6 +323,49 @@ TEST_F(EditingTest, ScreenReadersHearTheValuesAndTheBoard)
     EXPECT_EQ(description(), QStringLiteral("2 nodos, 1 enlace"));
 }
 
+TEST_F(EditingTest, ScreenReadersListTheNodesAndHearTheOneUnderTheCursor)
+{
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form1.Image);
+    const auto names = [board] {
+        QStringList told;
+        for (int i = 0; i < board->childCount(); ++i)
+            told << board->child(i)->text(QAccessible::Name);
+        return told;
+    };
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Nodo 1: enlace con 2, peso 13; nodo de empiezo"),
+                                    QStringLiteral("Nodo 2: enlaces con 1, peso 13, y con 3, peso 18"),
+                                    QStringLiteral("Nodo 3: enlace con 2, peso 18; nodo de fin")}));
+    ASSERT_EQ(board->childCount(), 3);
+    EXPECT_EQ(board->child(1)->role(), QAccessible::ListItem);
+    EXPECT_EQ(board->child(1)->parent(), board);
+    EXPECT_EQ(board->indexOfChild(board->child(2)), 2);
+    EXPECT_TRUE(board->child(1)->rect().contains(form1.Image->mapToGlobal(QPoint(160, 60))));
+    const QPoint nearNode2 = form1.Image->mapToGlobal(QPoint(165, 55));
+    EXPECT_EQ(board->childAt(nearNode2.x(), nearNode2.y()), board->child(1));
+
+    // The keyboard cursor, from the board's middle up onto node 2. The focus
+    // event screen readers then get is heard over AT-SPI, in the test of the
+    // running program: Qt sends none while no screen reader listens.
+    form1.Image->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form1.Image->hasFocus());
+    EXPECT_EQ(board->focusChild(), nullptr);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(form1.Image, Qt::Key_Up, Qt::ShiftModifier);
+    ASSERT_EQ(form1.Image->KeyboardCursor(), (TPoint{160, 60}));
+    EXPECT_EQ(form1.Image->CurrentSpokenItem(), 1);
+    EXPECT_EQ(board->focusChild(), board->child(1));
+    EXPECT_TRUE(board->child(1)->state().focused);
+    EXPECT_FALSE(board->child(0)->state().focused);
+
+    // The words follow the board.
+    OnNextWeightDialog(QStringLiteral("5"));
+    ContextMenu({100, 60}, QStringLiteral("Cambiar peso…"));
+    EXPECT_EQ(names().first(), QStringLiteral("Nodo 1: enlace con 2, peso 5; nodo de empiezo"));
+    ContextMenu({160, 220}, QStringLiteral("Borrar nodo 3"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Nodo 1: enlace con 2, peso 5; nodo de empiezo"),
+                                    QStringLiteral("Nodo 2: enlace con 1, peso 5")}));
+}
+
 TEST_F(EditingTest, ScreenReadersHearAFrameAndRadioButtonTools)
 {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&form1)->role(), QAccessible::Window);
