@@ -39,6 +39,8 @@ export class TStepPanel {
   private route: number[] = [];
   private current = 0;
   private timer = 0;
+  // What had the keyboard when the panel opened, to have it back when it closes.
+  private opener: HTMLElement | null = null;
 
   constructor(private readonly page: TBoardPage) {
     const title = document.createElement("h2");
@@ -97,13 +99,22 @@ export class TStepPanel {
   }
 
   show(): void {
+    const focused = document.activeElement;
+    if (!this.visible())
+      this.opener = focused instanceof HTMLElement && focused !== document.body && !this.window.contains(focused) ? focused : null;
     this.window.hidden = false;
     this.load();
     this.next.focus();
   }
 
+  // The keyboard leaves the panel as it closes, back to what opened it or to
+  // the board: a hidden control keeps its focus, and would take the next key.
   hide(): void {
     this.stop();
+    // An opener gone or disabled since takes no focus: the board does.
+    if (this.window.contains(document.activeElement)) this.opener?.focus();
+    if (this.window.contains(document.activeElement)) element("Image").focus();
+    this.opener = null;
     this.window.hidden = true;
     this.page.marks = null;
     this.page.render();
@@ -167,6 +178,7 @@ export class TStepPanel {
   }
 
   private key(event: KeyboardEvent): void {
+    if (!this.visible()) return;
     const target = event.target as HTMLElement;
     if (target.tagName === "INPUT" || (target.tagName === "BUTTON" && (event.key === " " || event.key === "Enter"))) return;
     const actions: Record<string, () => void> = {
