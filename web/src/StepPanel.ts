@@ -34,6 +34,7 @@ export class TStepPanel {
     "Copia la tabla como tabular de LaTeX para pegarla en un documento",
     "",
   );
+  private readonly close = button("StepClose", "Cerrar", "Cierra el paso a paso (Esc)", "Escape");
   private readonly speed = document.createElement("input");
   private steps: TStepView[] = [];
   private route: number[] = [];
@@ -45,7 +46,6 @@ export class TStepPanel {
   constructor(private readonly page: TBoardPage) {
     const title = document.createElement("h2");
     title.textContent = "Paso a paso";
-    const close = button("StepClose", "Cerrar", "Cierra el paso a paso (Esc)", "Escape");
     this.code.id = "StepCode";
     this.code.setAttribute("aria-label", "Algoritmo");
     this.code.start = 1;
@@ -75,9 +75,9 @@ export class TStepPanel {
     const scroller = document.createElement("div");
     scroller.className = "table-scroll";
     scroller.append(this.table);
-    this.window.append(title, close, this.code, controls, copies, scroller, this.hint);
+    this.window.append(title, this.close, this.code, controls, copies, scroller, this.hint);
 
-    close.addEventListener("click", () => this.hide());
+    this.close.addEventListener("click", () => this.hide());
     this.first.addEventListener("click", () => this.go(0));
     this.previous.addEventListener("click", () => this.go(this.current - 1));
     this.next.addEventListener("click", () => this.go(this.current + 1));
@@ -104,7 +104,8 @@ export class TStepPanel {
       this.opener = focused instanceof HTMLElement && focused !== document.body && !this.window.contains(focused) ? focused : null;
     this.window.hidden = false;
     this.load();
-    this.next.focus();
+    // With no steps to take, "Cerrar": the keyboard is in the panel, and Escape closes it.
+    (this.next.disabled ? this.close : this.next).focus();
   }
 
   // The keyboard leaves the panel as it closes, back to what opened it or to
