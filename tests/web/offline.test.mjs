@@ -46,11 +46,9 @@ test("a stored board the core refuses is dropped with a message; the page starts
     ["a story of text", JSON.stringify({ story: "2 nodos" })],
     ["a step that is null", JSON.stringify({ story: [step({}), null] })],
     ["a kind as text", JSON.stringify({ story: [step({ kind: "0" })] })],
-    ["a kind unknown", JSON.stringify({ story: [step({ kind: 9 })] })],
     ["a place with a fraction", JSON.stringify({ story: [step({ x: 40.5 })] })],
     ["a weight past 32 bits", JSON.stringify({ story: [step({}), step({ x: 90 }), step({ kind: 1, a: 1, b: 2, w: 2 ** 32 + 5 })] })],
     ["a step missing a field", JSON.stringify({ story: [{ kind: 0, x: 40, y: 40 }] })],
-    ["a link to a node not there", JSON.stringify({ story: [step({}), step({ kind: 1, a: 1, b: 2, w: 5 })] })],
   ];
   for (const [name, value] of damaged) {
     const { context, page, errors } = await OpenPage(web.browser, web.site.url, {

@@ -46,8 +46,8 @@ export interface TBoard {
   nodesJson(): string; // TNodeAt[]
   linksJson(): string; // TLinkAt[]
   storyJson(): string; // TStoryStep[]
-  // Any value: what is not a story as storyJson writes it, or holds a step the
-  // board cannot take, is refused whole (false), the board left empty.
+  // Any value: what is not a list of steps shaped as storyJson writes them is
+  // refused whole (false), the board left empty; a step the board cannot take is left out.
   replay(steps: unknown): boolean;
   route(): TRouteAnswer;
   summary(withRoute: boolean): string; // the board in words; with the route last found when withRoute

@@ -54,7 +54,9 @@ std::optional<std::int32_t> WholeField(const val& step, const char* name)
     return std::int32_t(value);
 }
 
-// steps as a story, when every one of them is a step as StoryJson writes it.
+// steps as a story, when it is a list of steps shaped as StoryJson writes
+// them. Steps of a kind not known are left out, as Apply leaves out those the
+// board cannot take.
 std::optional<TBoardStory> ReadStory(const val& steps)
 {
     if (!steps.isArray())
@@ -73,8 +75,10 @@ std::optional<TBoardStory> ReadStory(const val& steps)
         const auto a = WholeField(s, "a");
         const auto b = WholeField(s, "b");
         const auto w = WholeField(s, "w");
-        if (!kind || !x || !y || !a || !b || !w || *kind < int(TKind::PlaceNode) || *kind > int(TKind::FixEnd))
+        if (!kind || !x || !y || !a || !b || !w)
             return std::nullopt;
+        if (*kind < int(TKind::PlaceNode) || *kind > int(TKind::FixEnd))
+            continue;
         story.push_back({TKind(*kind), {*x, *y}, *a, *b, *w});
     }
     return story;
@@ -118,13 +122,12 @@ std::string TWebBoard::StoryJson() const { return ::StoryJson(model.Story); }
 bool TWebBoard::Replay(const val& steps)
 {
     const std::optional<TBoardStory> story = ReadStory(steps);
-    if (story)
-        model.Replay(*story);
-    // Apply leaves out a step the board cannot take: the story is then not the one given.
-    if (story && model.Story == *story)
-        return true;
-    model.Reset();
-    return false;
+    if (!story) {
+        model.Reset();
+        return false;
+    }
+    model.Replay(*story);
+    return true;
 }
 
 val TWebBoard::Route()

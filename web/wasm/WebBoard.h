@@ -39,8 +39,9 @@ public:
     std::string LinksJson() const;
     std::string StoryJson() const;
     // A story from the page (its own storage, an undo snapshot), as StoryJson
-    // writes it. Not trusted: unless every step is well formed and taken by
-    // Apply, the story is refused whole (false) and the board left empty.
+    // writes it. Not trusted: what is not a list of steps of that shape is
+    // refused whole (false), the board left empty; of a list, a step of a kind
+    // not known or one the board cannot take (Apply) is left out.
     bool Replay(const emscripten::val& steps);
 
     // The route command: {found, nodes, cost, listing}.
