@@ -1,8 +1,11 @@
 // The board page through real input: drawing and routing by mouse, the same by
 // keyboard alone, and the phone's one-column layout by touch.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { test } from "node:test";
 import { BoardAt, BoardPixel, ClickBoard, DragBoard, OpenPage, UseBrowser, WaitText } from "./support/browser.mjs";
+import { Root } from "./support/core.mjs";
 
 const web = UseBrowser();
 
@@ -355,4 +358,79 @@ test("leaving with changes not saved asks first; with none, it does not", async 
   assert.deepEqual(asked, ["beforeunload"]);
   assert.equal(await page.textContent("#lblFin"), "1");
   await context.close();
+});
+
+test("after any edit of a searched board, no route of the board before stays: listing, distance and description as the edits' table says", async () => {
+  const table = JSON.parse(readFileSync(join(Root, "tests/data/edits/after-route.json"), "utf8"));
+  const boardFile = join(Root, table.board);
+  const at = [null, ...[...readFileSync(boardFile, "utf8").matchAll(/<data key="x">(\d+)<\/data><data key="y">(\d+)<\/data>/g)].map((m) => [Number(m[1]), Number(m[2])])];
+  let page;
+  const rightClick = async ([x, y]) => {
+    const p = await BoardAt(page, x, y);
+    await page.mouse.click(p.x, p.y, { button: "right" });
+    await page.waitForFunction(() => document.getElementById("BoardMenu")?.matches(":popover-open"));
+  };
+  const middle = (a, b) => [Math.round((at[a][0] + at[b][0]) / 2), Math.round((at[a][1] + at[b][1]) / 2)];
+  // Each edit by the page's own gestures: the board's menu, the tools, the pointer, the weight dialog.
+  const gestures = {
+    deleteNode: async ({ node }) => {
+      await rightClick(at[node]);
+      await page.getByRole("menuitem", { name: `Borrar nodo ${node}` }).click();
+    },
+    changeWeight: async ({ from, to, weight }) => {
+      await rightClick(middle(from, to));
+      await page.getByRole("menuitem", { name: "Cambiar peso…" }).click();
+      await page.waitForSelector("#Form2[open]");
+      await page.keyboard.type(String(weight));
+      await page.keyboard.press("Enter");
+    },
+    deleteLink: async ({ from, to }) => {
+      await rightClick(middle(from, to));
+      await page.getByRole("menuitem", { name: "Borrar enlace" }).click();
+    },
+    moveNode: async ({ node, x, y }) => {
+      await page.click("#SpeedButton7");
+      await DragBoard(page, at[node], [x, y]);
+    },
+    placeNode: async ({ x, y }) => {
+      await page.click("#SpeedButton1");
+      await ClickBoard(page, x, y);
+    },
+    link: async ({ from, to }) => {
+      await page.click("#SpeedButton2");
+      await DragBoard(page, at[from], at[to]);
+      await page.waitForSelector("#Form2[open]");
+      await page.keyboard.press("Enter");
+    },
+    pickStart: async ({ node }) => {
+      await page.click("#SpeedButton3");
+      await ClickBoard(page, ...at[node]);
+    },
+    pickEnd: async ({ node }) => {
+      await page.click("#SpeedButton4");
+      await ClickBoard(page, ...at[node]);
+    },
+    undo: () => page.click("#actUndo"),
+    newGraph: () => page.click("#SpeedButton6"),
+  };
+  const shown = async () => ({
+    listing: await page.inputValue("#Memo1"),
+    distance: await page.textContent("#lblResp"),
+    description: await page.textContent("#ImageDescription"),
+  });
+  const asShown = ({ listing, distance, description }) => ({ listing: listing.replace(/\r\n/g, "\n"), distance, description });
+  for (const c of table.cases) {
+    const opened = await OpenPage(web.browser, web.site.url);
+    page = opened.page;
+    await page.setInputFiles("#GraphFile", boardFile);
+    await WaitText(page, "#ImageDescription", table.searched.description.split(";")[0]);
+    await page.click("#SpeedButton5");
+    await WaitText(page, "#ImageDescription", table.searched.description);
+    assert.deepEqual(await shown(), asShown(table.searched), c.name);
+    await gestures[c.edit.do](c.edit);
+    await WaitText(page, "#ImageDescription", c.description);
+    assert.deepEqual(await shown(), asShown(c), c.name);
+    assert.deepEqual(opened.errors, [], c.name);
+    await opened.context.close();
+  }
 });

@@ -83,14 +83,38 @@ describe("board rules through the module", () => {
 
   test("a damaged story from storage keeps only the steps the board can hold", () => {
     const board = new core.Board();
-    board.replay([
+    const taken = board.replay([
       { kind: 0, x: 10, y: 10, a: 0, b: 0, w: 0 },
       { kind: 0, x: 90, y: 10, a: 0, b: 0, w: 0 },
       { kind: 1, x: 0, y: 0, a: 1, b: 7, w: 3 },
       { kind: 9, x: 0, y: 0, a: 1, b: 2, w: 3 },
       { kind: 1, x: 0, y: 0, a: 1, b: 2, w: 12 },
     ]);
+    assert.equal(taken, true);
     assert.equal(StoryText(JSON.parse(board.storyJson())), "P(10,10) P(90,10) L(1,2,12)");
+    board.delete();
+  });
+
+  test("what is not a story at all is refused whole, leaving the board empty", () => {
+    const board = new core.Board();
+    const place = { kind: 0, x: 10, y: 10, a: 0, b: 0, w: 0 };
+    for (const [name, value] of [
+      ["null", null],
+      ["nothing", undefined],
+      ["text", "P(10,10)"],
+      ["an object", { story: [place] }],
+      ["a step that is null", [place, null]],
+      ["a step that is text", [place, "P(90,10)"]],
+      ["a field as text", [{ ...place, x: "10" }]],
+      ["a field missing", [{ kind: 0, x: 10, y: 10 }]],
+      ["a fraction", [{ ...place, y: 10.5 }]],
+      ["not a number", [{ ...place, x: NaN }]],
+      ["past 32 bits", [{ ...place, x: 2 ** 31 }]],
+    ]) {
+      board.addNode(50, 50);
+      assert.equal(board.replay(value), false, name);
+      assert.equal(board.storyJson(), "[]", name);
+    }
     board.delete();
   });
 });

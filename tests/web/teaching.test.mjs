@@ -58,6 +58,34 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
     await context.close();
   });
 
+  test("the largest seed, 2^64 - 1, by the seed field and by a link, is the board of `nodalia --exercise` with it; one more is no seed", async () => {
+    const largest = "18446744073709551615";
+    const desktopFile = readFileSync(desktopExercise("media", largest), "utf8");
+    const { context, page, errors } = await OpenPage(web.browser, web.site.url);
+    await page.click("#actNewExercise");
+    await page.waitForSelector("#ExerciseDialog[open]");
+    await page.selectOption("#LevelBox", "media");
+    await page.fill("#SeedEdit", "18446744073709551616");
+    assert.ok(await page.isDisabled("#Create"));
+    assert.equal(await page.inputValue("#ExerciseLink"), "");
+    await page.fill("#SeedEdit", "");
+    await page.type("#SeedEdit", largest);
+    assert.equal(await page.inputValue("#SeedEdit"), largest);
+    assert.ok((await page.inputValue("#ExerciseLink")).endsWith(`#ejercicio=media-${largest}`));
+    await page.click("#Create");
+    await page.waitForFunction(() => document.getElementById("ImageDescription").textContent.startsWith("7 nodos"));
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#actSaveGraph")]);
+    assert.equal(readFileSync(await download.path(), "utf8"), desktopFile);
+
+    const linked = await OpenPage(web.browser, `${web.site.url}#ejercicio=media-${largest}`);
+    await linked.page.waitForFunction(() => document.getElementById("ImageDescription").textContent.startsWith("7 nodos"));
+    const [again] = await Promise.all([linked.page.waitForEvent("download"), linked.page.click("#actSaveGraph")]);
+    assert.equal(readFileSync(await again.path(), "utf8"), desktopFile);
+    assert.deepEqual([...errors, ...linked.errors], []);
+    await linked.context.close();
+    await context.close();
+  });
+
   test("the step-by-step table is `nodalia --trace`, cell by cell, and copies as its LaTeX", async () => {
     const { context, page, errors } = await OpenPage(web.browser, `${web.site.url}#ejercicio=dificil-31415-12`);
     await page.waitForFunction(() => document.getElementById("ImageDescription").textContent.startsWith("12 nodos"));
@@ -168,7 +196,7 @@ test("practice by whole rows: a wrong label marked with its reason, the row put 
 
 test("a link that names no exercise is refused with a message and changes nothing", async () => {
   const { context, page, errors } = await OpenPage(web.browser, web.site.url);
-  for (const fragment of ["ejercicio=media-12ab", "ejercicio=imposible-5", "ejercicio=facil-5-99", "<script>"]) {
+  for (const fragment of ["ejercicio=media-12ab", "ejercicio=imposible-5", "ejercicio=facil-5-99", "ejercicio=facil-18446744073709551616", "<script>"]) {
     await page.goto(`${web.site.url}#${fragment}`);
     await page.waitForSelector("#MessageBox[open]");
     assert.match(await page.textContent("#MessageText"), /^El enlace no da ningún ejercicio/);
@@ -178,4 +206,57 @@ test("a link that names no exercise is refused with a message and changes nothin
   }
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test("a closed step panel takes no key and leaves no marks; a new graph or an undo after it throws nothing", async () => {
+  const picture = (page) => page.evaluate(() => document.getElementById("Image").toDataURL());
+  const cases = [
+    // Opened by its button, it gives the keyboard back to it; the arrow then moves nothing.
+    {
+      name: "by the button, then Nuevo grafo",
+      ready: async () => {},
+      open: (page) => page.click("#actStepByStep"),
+      back: "actStepByStep",
+      keys: ["ArrowRight"],
+      edit: (page) => page.click("#SpeedButton6"),
+    },
+    // Opened from the board, it gives the keyboard back to the board, whose
+    // cursor the arrow moves (and the next puts back where it was).
+    {
+      name: "from the board, then undo",
+      ready: async (page) => {
+        await page.focus("#Image");
+        await page.keyboard.press("ArrowLeft");
+      },
+      open: (page) => page.keyboard.press("F5"),
+      back: "Image",
+      keys: ["ArrowRight", "ArrowLeft"],
+      edit: (page) => page.keyboard.press("Control+z"),
+    },
+  ];
+  for (const c of cases) {
+    const { context, page, errors } = await OpenPage(web.browser, `${web.site.url}#ejercicio=media-7`);
+    await page.waitForFunction(() => document.getElementById("ImageDescription").textContent.startsWith("7 nodos"));
+    await c.ready(page);
+    const before = await picture(page);
+    await c.open(page);
+    await page.waitForSelector("#StepWindow:not([hidden])");
+    await page.waitForFunction(() => document.activeElement?.id === "StepNext");
+    assert.notEqual(await picture(page), before, `${c.name}: the step's marks are drawn`);
+    await page.keyboard.press("Escape");
+    for (const key of c.keys) await page.keyboard.press(key);
+    assert.ok(await page.isHidden("#StepWindow"), c.name);
+    assert.equal(await page.evaluate(() => document.activeElement?.id), c.back, c.name);
+    assert.equal(await page.$eval("#StepTable tr[aria-current]", (row) => row.firstChild.textContent), "Paso 0", c.name);
+    assert.ok((await picture(page)) === before, `${c.name}: the board still bears marks`);
+    await c.edit(page);
+    await WaitText(page, "#ImageDescription", "0 nodos, 0 enlaces");
+    // Opened again on the empty board: no steps, no marks, and Escape closes it.
+    await page.keyboard.press("F5");
+    await page.waitForSelector("#StepWindow:not([hidden])");
+    await page.keyboard.press("Escape");
+    await page.waitForSelector("#StepWindow[hidden]", { state: "attached" });
+    assert.deepEqual(errors, [], c.name);
+    await context.close();
+  }
 });

@@ -4,7 +4,7 @@
 
 import type { TBoard, TCore, TLinkAt, TNodeAt, TStepView } from "./Core";
 import { AskWeight, ShowMessage, element } from "./Dialogs";
-import { THistory } from "./History";
+import { THistory, type TRestored } from "./History";
 import { BoardSize, PaintBoard, PaintOverlay, type TBoardPicture } from "./BoardPainter";
 import { TCanvasSurface } from "./CanvasSurface";
 
@@ -33,6 +33,8 @@ export class TBoardPage {
   private tool: TTool = "select";
   private drag: TDrag | null = null;
   private shownRoute: number[] = [];
+  // The story of the board the listing and distance were found on; "" when they show none.
+  private routeStory = "";
   private cursor = { x: BoardSize / 2, y: BoardSize / 2 };
   // The board cursor shows once the keys are used on the board, not after a click or tap.
   private keysUsed = false;
@@ -67,17 +69,21 @@ export class TBoardPage {
     }, { once: true });
   }
 
-  start(): void {
-    this.history.restore();
+  start(): TRestored {
+    const restored = this.history.restore();
     this.changed();
+    return restored;
   }
 
-  // After any change of the board: the shown route goes (it belonged to the
-  // board before), the panels and the picture follow.
+  // The one place told of every change of the board (edits, moves, picks,
+  // undo, redo, files, exercises). A route found on another board goes, with
+  // its listing and distance, as do the step marks: a panel that shows marks
+  // makes them anew from the board as it now is.
   private changed(): void {
     this.nodes = JSON.parse(this.board.nodesJson()) as TNodeAt[];
     this.links = JSON.parse(this.board.linksJson()) as TLinkAt[];
-    this.shownRoute = [];
+    if (this.routeStory !== "" && this.board.storyJson() !== this.routeStory) this.forgetRoute();
+    this.marks = null;
     this.showPanels();
     for (const watcher of this.watchers) watcher.boardChanged();
     this.render();
@@ -93,12 +99,7 @@ export class TBoardPage {
   }
 
   private describe(): void {
-    const n = this.board.nodeCount();
-    const links = this.links.length;
-    let description = `${n} ${n === 1 ? "nodo" : "nodos"}, ${links} ${links === 1 ? "enlace" : "enlaces"}`;
-    if (this.shownRoute.length > 0)
-      description += `; ruta ${this.shownRoute.join("–")}, distancia ${element("lblResp").textContent}`;
-    element("ImageDescription").textContent = description;
+    element("ImageDescription").textContent = this.board.summary(this.shownRoute.length > 0);
   }
 
   // The whole board again: after any change of the board, its route or marks.
@@ -281,11 +282,10 @@ export class TBoardPage {
     if (!drag) return;
     drag.current = p;
     // A node follows the pointer while it stays on the board.
-    // Only the picture follows: panels and side windows catch up on release.
+    // Only the picture follows: the route, panels and side windows catch up on release.
     if (this.tool === "select" && drag.source !== 0 && onBoard(p)) {
       this.board.moveNode(drag.source, p.x, p.y);
       this.nodes = JSON.parse(this.board.nodesJson()) as TNodeAt[];
-      this.shownRoute = [];
       this.render();
       return;
     }
@@ -304,7 +304,6 @@ export class TBoardPage {
     } else if (this.tool === "select" && drag.source !== 0) {
       if (onBoard(p)) this.board.moveNode(drag.source, p.x, p.y);
       this.history.record(drag.before);
-      this.changed();
     } else if (this.tool === "insert" && onBoard(p)) {
       await this.placeNode(p);
     }
@@ -378,6 +377,7 @@ export class TBoardPage {
 
   findRoute(): void {
     this.endDrag();
+    this.setTool("select");
     const answer = this.board.route();
     const memo = element<HTMLTextAreaElement>("Memo1");
     if (answer.found) {
@@ -385,11 +385,11 @@ export class TBoardPage {
       showValue("lblResp", "Distancia", answer.cost);
       this.shownRoute = answer.nodes;
     } else {
-      memo.value = "Nodos no conectados";
+      memo.value = this.core.noRouteText();
       showValue("lblResp", "Distancia", 0);
       this.shownRoute = [];
     }
-    this.setTool("select");
+    this.routeStory = this.board.storyJson();
     this.describe();
     this.render();
   }
@@ -399,12 +399,16 @@ export class TBoardPage {
     this.setTool("select");
     this.history.perform(() => this.board.reset());
     if (this.board.nodeCount() === 0) this.history.saved("");
-    this.clearListing();
+    // Emptied even when the board already was ("Nodos no conectados" goes too).
+    this.forgetRoute();
   }
 
-  clearListing(): void {
+  // No route shown: an empty listing and a distance of 0, as after an undo.
+  private forgetRoute(): void {
     element<HTMLTextAreaElement>("Memo1").value = "";
     showValue("lblResp", "Distancia", 0);
+    this.shownRoute = [];
+    this.routeStory = "";
   }
 
   undo(): void {

@@ -46,8 +46,11 @@ export interface TBoard {
   nodesJson(): string; // TNodeAt[]
   linksJson(): string; // TLinkAt[]
   storyJson(): string; // TStoryStep[]
-  replay(steps: TStoryStep[]): void;
+  // Any value: what is not a list of steps shaped as storyJson writes them is
+  // refused whole (false), the board left empty; a step the board cannot take is left out.
+  replay(steps: unknown): boolean;
   route(): TRouteAnswer;
+  summary(withRoute: boolean): string; // the board in words; with the route last found when withRoute
   traceJson(): string; // TStepView[]
   traceCsv(): string;
   traceLatex(): string;
@@ -92,6 +95,8 @@ export interface TCore {
   maxWeight: number;
   maxGraphFileBytes: number;
   pickSeed(): string;
+  isSeed(text: string): boolean; // digits of a seed the exercises take (0 to 2^64 - 1)
+  noRouteText(): string;
   level(name: string): TLevel | null;
   exerciseMaxWeight(level: string, nodes: number): number;
   algorithmLinesJson(): string; // string[]

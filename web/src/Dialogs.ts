@@ -16,14 +16,21 @@ export function MadeDialog(id: string): HTMLDialogElement {
   return element<HTMLDialogElement>(id);
 }
 
+// Messages wait their turn: one shown while another is open would take its place.
+let lastMessage: Promise<void> = Promise.resolve();
+
 // Shows text in the message box; resolves once it is closed.
 export function ShowMessage(text: string): Promise<void> {
-  const box = MadeDialog("MessageBox");
-  element("MessageText").textContent = text;
-  return new Promise((resolve) => {
-    box.addEventListener("close", () => resolve(), { once: true });
-    box.showModal();
-  });
+  lastMessage = lastMessage.then(
+    () =>
+      new Promise((resolve) => {
+        const box = MadeDialog("MessageBox");
+        element("MessageText").textContent = text;
+        box.addEventListener("close", () => resolve(), { once: true });
+        box.showModal();
+      }),
+  );
+  return lastMessage;
 }
 
 // Asks for a link's weight, proposed first and selected so that typing

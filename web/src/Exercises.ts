@@ -16,7 +16,7 @@ export interface TExerciseLink {
 // The parts of a fragment such as "ejercicio=media-482913-9&practica"; null
 // when it names no exercise or names one badly.
 export function ReadExerciseLink(text: string): TExerciseLink | null {
-  const match = /^(facil|media|dificil)-([0-9]{1,19})(?:-([0-9]{1,2}))?$/.exec(text);
+  const match = /^(facil|media|dificil)-([0-9]{1,20})(?:-([0-9]{1,2}))?$/.exec(text);
   if (!match) return null;
   return { level: match[1]!, seed: match[2]!, nodes: match[3] ? Number(match[3]) : 0 };
 }
@@ -49,7 +49,6 @@ export class TExercises {
       return false;
     }
     this.page.history.saved("");
-    this.page.clearListing();
     return true;
   }
 }
@@ -103,7 +102,8 @@ class TExerciseDialog {
     this.nodesBox.min = String(level.minNodes);
     this.nodesBox.max = String(level.maxNodes);
     const nodes = Number(this.nodesBox.value);
-    const valid = Number.isInteger(nodes) && nodes >= level.minNodes && nodes <= level.maxNodes && this.seedEdit.value !== "";
+    // The seed stays text, as typed, to the core: past 2^53 a number would not hold it.
+    const valid = Number.isInteger(nodes) && nodes >= level.minNodes && nodes <= level.maxNodes && this.core.isSeed(this.seedEdit.value);
     element("WeightsLabel").textContent = valid ? `pesos de 1 a ${this.core.exerciseMaxWeight(level.name, nodes)}` : "";
     const base = location.href.replace(/#.*$/, "");
     this.linkEdit.value = valid ? `${base}#${ExerciseLinkText(this.current(), level.nodeCount)}` : "";

@@ -64,7 +64,6 @@ export class TGraphFiles {
       return;
     }
     this.page.history.saved(file.name);
-    this.page.clearListing();
   }
 
   save(): void {

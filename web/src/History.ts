@@ -5,6 +5,9 @@ import type { TBoard, TStoryStep } from "./Core";
 
 const StorageKey = "nodalia.board";
 
+// What start-up found kept: no board, a board, or one refused and dropped.
+export type TRestored = "nothing" | "board" | "damaged";
+
 interface TKept {
   story: TStoryStep[];
   unsaved: boolean;
@@ -18,24 +21,33 @@ export class THistory {
   unsaved = false;
   fileName = "";
 
+  // changed: told after every change of the board's story, never after a save.
   constructor(private readonly board: TBoard, private readonly changed: () => void) {}
 
-  // The board as it was last kept, when there is one; false otherwise.
-  restore(): boolean {
-    let kept: TKept;
+  // The board as it was last kept, when there is one. A kept board that the
+  // core refuses (damaged by hand or by another program) is
+  // dropped, the board left empty, so that the page still starts.
+  restore(): TRestored {
+    let text: string | null;
     try {
-      const text = localStorage.getItem(StorageKey);
-      if (text === null) return false;
-      kept = JSON.parse(text) as TKept;
+      text = localStorage.getItem(StorageKey);
     } catch {
-      return false;
+      return "nothing";
     }
-    if (!Array.isArray(kept.story)) return false;
-    // The core checks every step again; a damaged one is left out.
-    this.board.replay(kept.story);
-    this.unsaved = kept.unsaved === true;
-    this.fileName = typeof kept.fileName === "string" ? kept.fileName : "";
-    return true;
+    if (text === null) return "nothing";
+    let kept: Partial<TKept> | null = null;
+    try {
+      kept = JSON.parse(text) as Partial<TKept> | null;
+    } catch {
+      // Not JSON: refused below as no story at all.
+    }
+    if (!this.board.replay(typeof kept === "object" && kept !== null ? kept.story : undefined)) {
+      localStorage.removeItem(StorageKey);
+      return "damaged";
+    }
+    this.unsaved = kept?.unsaved === true;
+    this.fileName = typeof kept?.fileName === "string" ? kept.fileName : "";
+    return "board";
   }
 
   // Runs edit as one step that can be undone; nothing is recorded when it
@@ -54,6 +66,7 @@ export class THistory {
     this.redoStack.length = 0;
     this.unsaved = true;
     this.keep();
+    this.changed();
   }
 
   // Back to before, recording nothing (a drag let go with Escape).
@@ -86,6 +99,7 @@ export class THistory {
     this.board.replay(JSON.parse(story) as TStoryStep[]);
     this.unsaved = true;
     this.keep();
+    this.changed();
   }
 
   saved(fileName: string): void {
@@ -101,6 +115,5 @@ export class THistory {
     } catch {
       // Storage full or switched off: the board still works, it is only not kept.
     }
-    this.changed();
   }
 }

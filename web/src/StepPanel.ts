@@ -34,16 +34,18 @@ export class TStepPanel {
     "Copia la tabla como tabular de LaTeX para pegarla en un documento",
     "",
   );
+  private readonly close = button("StepClose", "Cerrar", "Cierra el paso a paso (Esc)", "Escape");
   private readonly speed = document.createElement("input");
   private steps: TStepView[] = [];
   private route: number[] = [];
   private current = 0;
   private timer = 0;
+  // What had the keyboard when the panel opened, to have it back when it closes.
+  private opener: HTMLElement | null = null;
 
   constructor(private readonly page: TBoardPage) {
     const title = document.createElement("h2");
     title.textContent = "Paso a paso";
-    const close = button("StepClose", "Cerrar", "Cierra el paso a paso (Esc)", "Escape");
     this.code.id = "StepCode";
     this.code.setAttribute("aria-label", "Algoritmo");
     this.code.start = 1;
@@ -73,9 +75,9 @@ export class TStepPanel {
     const scroller = document.createElement("div");
     scroller.className = "table-scroll";
     scroller.append(this.table);
-    this.window.append(title, close, this.code, controls, copies, scroller, this.hint);
+    this.window.append(title, this.close, this.code, controls, copies, scroller, this.hint);
 
-    close.addEventListener("click", () => this.hide());
+    this.close.addEventListener("click", () => this.hide());
     this.first.addEventListener("click", () => this.go(0));
     this.previous.addEventListener("click", () => this.go(this.current - 1));
     this.next.addEventListener("click", () => this.go(this.current + 1));
@@ -97,13 +99,23 @@ export class TStepPanel {
   }
 
   show(): void {
+    const focused = document.activeElement;
+    if (!this.visible())
+      this.opener = focused instanceof HTMLElement && focused !== document.body && !this.window.contains(focused) ? focused : null;
     this.window.hidden = false;
     this.load();
-    this.next.focus();
+    // With no steps to take, "Cerrar": the keyboard is in the panel, and Escape closes it.
+    (this.next.disabled ? this.close : this.next).focus();
   }
 
+  // The keyboard leaves the panel as it closes, back to what opened it or to
+  // the board: a hidden control keeps its focus, and would take the next key.
   hide(): void {
     this.stop();
+    // An opener gone or disabled since takes no focus: the board does.
+    if (this.window.contains(document.activeElement)) this.opener?.focus();
+    if (this.window.contains(document.activeElement)) element("Image").focus();
+    this.opener = null;
     this.window.hidden = true;
     this.page.marks = null;
     this.page.render();
@@ -167,6 +179,7 @@ export class TStepPanel {
   }
 
   private key(event: KeyboardEvent): void {
+    if (!this.visible()) return;
     const target = event.target as HTMLElement;
     if (target.tagName === "INPUT" || (target.tagName === "BUTTON" && (event.key === " " || event.key === "Enter"))) return;
     const actions: Record<string, () => void> = {

@@ -31,7 +31,7 @@ async function start(): Promise<void> {
   const files = new TGraphFiles(page);
   new TBoardMenu(page);
   const exercises = new TExercises(core, page);
-  page.start();
+  const restored = page.start();
   // For the benchmark: from navigation to the board drawn.
   performance.mark("nodalia-board-drawn");
 
@@ -58,6 +58,9 @@ async function start(): Promise<void> {
     if (page.history.unsaved && page.board.nodeCount() > 0) event.preventDefault();
   });
 
+  if (restored === "damaged")
+    void ShowMessage("El tablero guardado en este navegador estaba dañado y se ha descartado. Se empieza con un tablero vacío.");
+
   const followLink = async (): Promise<void> => {
     const parts = location.hash.replace(/^#/, "").split("&").filter((part) => part !== "");
     if (parts.length === 0) return;
@@ -69,13 +72,17 @@ async function start(): Promise<void> {
       return;
     }
     if (link && !(await exercises.create(link, true))) return;
+    // A link opens its exercise once: taken off the address, a reload brings
+    // back the board in progress, not the exercise anew.
+    if (link) history.replaceState(history.state, "", location.href.replace(/#.*$/, ""));
     if (parts.includes("practica")) openPractice();
   };
   window.addEventListener("hashchange", () => void followLink());
   await followLink();
   document.body.dataset["ready"] = "true";
 
-  if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+  // The one-file edition is served alone: it has no worker to register.
+  if (!wasmBinary && "serviceWorker" in navigator && location.protocol.startsWith("http"))
     void navigator.serviceWorker.register("sw.js").catch(() => undefined);
 }
 

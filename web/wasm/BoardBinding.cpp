@@ -4,6 +4,7 @@
 
 #include "web/wasm/JsonText.h"
 
+#include "core/BoardWords.h"
 #include "core/Exercise.h"
 #include "core/GraphML.h"
 #include "core/LatexTable.h"
@@ -14,7 +15,9 @@
 #include <emscripten/bind.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 using emscripten::val;
@@ -32,6 +35,53 @@ std::optional<std::uint64_t> ReadSeed(const std::string& text)
     if (text.empty() || fault != std::errc() || stop != end)
         return std::nullopt;
     return seed;
+}
+
+// Longer stories than this are refused unread: no board's edits come near it.
+constexpr int MaxStorySteps = 100000;
+
+// A field of a step from the page: a whole number an int32 holds; nullopt for
+// anything else (missing, text, fractions, NaN).
+std::optional<std::int32_t> WholeField(const val& step, const char* name)
+{
+    const val field = step[name];
+    if (!field.isNumber())
+        return std::nullopt;
+    const double value = field.as<double>();
+    if (!(value == std::trunc(value)) || value < std::numeric_limits<std::int32_t>::min()
+        || value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return std::int32_t(value);
+}
+
+// steps as a story, when it is a list of steps shaped as StoryJson writes
+// them. Steps of a kind not known are left out, as Apply leaves out those the
+// board cannot take.
+std::optional<TBoardStory> ReadStory(const val& steps)
+{
+    if (!steps.isArray())
+        return std::nullopt;
+    const int length = steps["length"].as<int>();
+    if (length > MaxStorySteps)
+        return std::nullopt;
+    TBoardStory story;
+    for (int i = 0; i < length; ++i) {
+        const val s = steps[i];
+        if (s.isNull() || s.typeOf().as<std::string>() != "object")
+            return std::nullopt;
+        const auto kind = WholeField(s, "kind");
+        const auto x = WholeField(s, "x");
+        const auto y = WholeField(s, "y");
+        const auto a = WholeField(s, "a");
+        const auto b = WholeField(s, "b");
+        const auto w = WholeField(s, "w");
+        if (!kind || !x || !y || !a || !b || !w)
+            return std::nullopt;
+        if (*kind < int(TKind::PlaceNode) || *kind > int(TKind::FixEnd))
+            continue;
+        story.push_back({TKind(*kind), {*x, *y}, *a, *b, *w});
+    }
+    return story;
 }
 
 }  // namespace
@@ -69,19 +119,15 @@ std::string TWebBoard::NodesJson() const { return ::NodesJson(model); }
 std::string TWebBoard::LinksJson() const { return ::LinksJson(model); }
 std::string TWebBoard::StoryJson() const { return ::StoryJson(model.Story); }
 
-void TWebBoard::Replay(const val& steps)
+bool TWebBoard::Replay(const val& steps)
 {
-    TBoardStory story;
-    const int length = steps["length"].as<int>();
-    for (int i = 0; i < length && i < 100000; ++i) {
-        const val s = steps[i];
-        const int kind = s["kind"].as<int>();
-        if (kind < int(TKind::PlaceNode) || kind > int(TKind::FixEnd))
-            continue;
-        story.push_back({TKind(kind), {s["x"].as<std::int32_t>(), s["y"].as<std::int32_t>()}, s["a"].as<int>(),
-                         s["b"].as<int>(), s["w"].as<std::int32_t>()});
+    const std::optional<TBoardStory> story = ReadStory(steps);
+    if (!story) {
+        model.Reset();
+        return false;
     }
-    model.Replay(story);
+    model.Replay(*story);
+    return true;
 }
 
 val TWebBoard::Route()
@@ -98,6 +144,11 @@ val TWebBoard::Route()
     result.set("cost", found ? model.Route.Cost : 0);
     result.set("listing", found ? RouteListing(model.Route, model.Weights) : std::string());
     return result;
+}
+
+std::string TWebBoard::Summary(bool withRoute) const
+{
+    return BoardSummary(model, withRoute ? &model.Route : nullptr);
 }
 
 std::string TWebBoard::TraceJson() const
@@ -158,6 +209,10 @@ int ExerciseMaxWeightOf(const std::string& levelName, int nodes)
     return level ? ExerciseMaxWeight(*level, nodes) : 0;
 }
 
+bool IsSeed(const std::string& text) { return ReadSeed(text).has_value(); }
+
+std::string NoRoute() { return NoRouteText; }
+
 std::string AlgorithmLinesJson() { return TextsJson({AlgorithmLines.begin(), AlgorithmLines.end()}); }
 
 val LevelValue(const std::string& levelName)
@@ -202,6 +257,7 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("storyJson", &TWebBoard::StoryJson)
         .function("replay", &TWebBoard::Replay)
         .function("route", &TWebBoard::Route)
+        .function("summary", &TWebBoard::Summary)
         .function("traceJson", &TWebBoard::TraceJson)
         .function("traceCsv", &TWebBoard::TraceCsv)
         .function("traceLatex", &TWebBoard::TraceLatex)
@@ -215,6 +271,8 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
     emscripten::function("pickSeed", &PickSeed);
     emscripten::function("level", &LevelValue);
     emscripten::function("exerciseMaxWeight", &ExerciseMaxWeightOf);
+    emscripten::function("isSeed", &IsSeed);
+    emscripten::function("noRouteText", &NoRoute);
     emscripten::function("algorithmLinesJson", &AlgorithmLinesJson);
     emscripten::function("playInterval", &PlayInterval);
 }

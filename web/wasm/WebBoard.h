@@ -39,12 +39,16 @@ public:
     std::string LinksJson() const;
     std::string StoryJson() const;
     // A story from the page (its own storage, an undo snapshot), as StoryJson
-    // writes it: every step is checked again by Apply, so a damaged one is
-    // left out rather than trusted.
-    void Replay(const emscripten::val& steps);
+    // writes it. Not trusted: what is not a list of steps of that shape is
+    // refused whole (false), the board left empty; of a list, a step of a kind
+    // not known or one the board cannot take (Apply) is left out.
+    bool Replay(const emscripten::val& steps);
 
     // The route command: {found, nodes, cost, listing}.
     emscripten::val Route();
+    // The board in words for screen readers (BoardSummary), with the route
+    // Route last found when withRoute.
+    std::string Summary(bool withRoute) const;
     // The search from the start, step by step (StepsJson); "[]" without a start.
     std::string TraceJson() const;
     // The same as --trace writes it.

@@ -21,13 +21,13 @@ const Types = {
   ".webmanifest": "application/manifest+json",
 };
 
-// Serves the site; resolves to its address.
-export function ServeSite() {
+// Serves the site (or another folder of the build); resolves to its address.
+export function ServeSite(folder = Site) {
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
-    let file = join(Site, path);
+    let file = join(folder, path);
     if (existsSync(file) && statSync(file).isDirectory()) file = join(file, "index.html");
-    if (!file.startsWith(Site) || !existsSync(file)) {
+    if (!file.startsWith(folder) || !existsSync(file)) {
       response.writeHead(404).end();
       return;
     }
