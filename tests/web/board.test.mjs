@@ -8,6 +8,14 @@ const web = UseBrowser();
 
 const description = (page) => page.locator("#ImageDescription").textContent();
 
+// The board's side as laid out, in CSS pixels, and its canvas's, which a sharp board has at the screen's ratio.
+const canvasSize = (page) =>
+  page.evaluate(() => {
+    const canvas = document.getElementById("Image");
+    const box = canvas.getBoundingClientRect();
+    return { css: box.width, pixels: canvas.width, ratio: devicePixelRatio };
+  });
+
 test("draw and route by mouse: nodes, links by drag with their weights, the route, undo, redo, the 31st node", async () => {
   const { context, page, errors } = await OpenPage(web.browser, web.site.url);
   await page.click("#SpeedButton1");
@@ -143,7 +151,8 @@ test("the phone's one column by touch: tap to place, drag to link, every control
     hasTouch: true,
     isMobile: true,
   });
-  assert.equal(await page.evaluate(() => document.getElementById("Image").width), 960);
+  // The board the screen's width, less a margin, drawn at the phone's three pixels a point.
+  assert.deepEqual(await canvasSize(page), { css: 370, pixels: 1110, ratio: 3 });
   const overflow = await page.evaluate(() => {
     const outside = [];
     for (const e of document.querySelectorAll("#Form1 button, #Form1 input, #Form1 textarea, #Image")) {
@@ -197,13 +206,17 @@ test("a board taken to a screen of another pixel ratio is drawn again, as sharp 
   await DragBoard(page, [250, 90], [120, 250]);
   await WaitText(page, "#ImageDescription", "3 nodos, 2 enlaces");
   await page.focus("#SpeedButton5");
-  assert.equal(await page.evaluate(() => document.getElementById("Image").width), 320);
+  const first = await canvasSize(page);
+  assert.equal(first.pixels, first.css);
 
   // Chromium tells the page of a new ratio when its viewport changes with it,
   // as when a window goes to another screen.
   const screen = await context.newCDPSession(page);
   await screen.send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 800, deviceScaleFactor: 2, mobile: false });
-  await page.waitForFunction(() => document.getElementById("Image").width === 640);
+  await page.waitForFunction(() => {
+    const canvas = document.getElementById("Image");
+    return canvas.width === 2 * canvas.getBoundingClientRect().width;
+  });
   const moved = await page.evaluate(() => document.getElementById("Image").toDataURL());
   const stored = await page.evaluate(() => localStorage.getItem("nodalia.board"));
 
@@ -214,7 +227,9 @@ test("a board taken to a screen of another pixel ratio is drawn again, as sharp 
   });
   await WaitText(there.page, "#ImageDescription", "3 nodos, 2 enlaces");
   // Pixels far from the same pixel of the board opened there; text may be
-  // smoothed a shade differently, an edge drawn at the old ratio is not.
+  // smoothed a shade differently, an edge drawn at the old ratio is not: a
+  // board drawn at ratio 1 and stretched has some 0.17% of its pixels so far
+  // off, the board drawn again about 0.02%.
   const differing = await there.page.evaluate(async (url) => {
     const image = new Image();
     image.src = url;
@@ -228,10 +243,10 @@ test("a board taken to a screen of another pixel ratio is drawn again, as sharp 
     const b = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     let count = 0;
     for (let i = 0; i < a.length; i += 4)
-      if (Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2])) > 96) ++count;
-    return count;
+      if (Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2])) > 64) ++count;
+    return count / (canvas.width * canvas.height);
   }, moved);
-  assert.ok(differing < 100, `${differing} pixels differ from the board opened at that ratio`);
+  assert.ok(differing < 0.0005, `${(differing * 100).toFixed(3)}% of the pixels differ from the board opened at that ratio`);
   assert.deepEqual([...errors, ...there.errors], []);
   await there.context.close();
   await context.close();

@@ -7,12 +7,15 @@ import { AskWeight, ShowMessage, element } from "./Dialogs";
 import { THistory } from "./History";
 import { BoardSize, PaintBoard, PaintOverlay, type TBoardPicture } from "./BoardPainter";
 import { TCanvasSurface } from "./CanvasSurface";
+import { TBoardWords } from "./BoardWords";
 
 export type TTool = "select" | "insert" | "connect" | "pickStart" | "pickEnd";
 
 // Arrow-key steps of the keyboard cursor, in board pixels.
 const CursorStep = 1;
 const CursorLongStep = 10;
+// A finger answers for a node this many screen pixels past its ball.
+const TouchMargin = 12;
 
 interface TDrag {
   anchor: { x: number; y: number };
@@ -37,6 +40,8 @@ export class TBoardPage {
   // The board cursor shows once the keys are used on the board, not after a click or tap.
   private keysUsed = false;
   private asking = false;
+  // The press under way is a finger's (or a pen's): it takes a node within its reach.
+  private touching = false;
   marks: { step: TStepView; route: number[] } | null = null;
   // The board's nodes and links as last changed, so that drawing asks the core nothing.
   nodes: TNodeAt[] = [];
@@ -47,13 +52,17 @@ export class TBoardPage {
   // so that a pointer move costs one copy and a line.
   private readonly picturePlane = document.createElement("canvas");
   private pictureStale = true;
+  private readonly words: TBoardWords;
 
   constructor(readonly core: TCore, readonly board: TBoard) {
     this.history = new THistory(board, () => this.changed());
+    this.words = new TBoardWords(board);
     this.wireTools();
     this.wireBoard();
     this.wireCommands();
     this.followPixelRatio();
+    // Drawn again, sharp, at the size the window gives the board.
+    new ResizeObserver(() => this.renderOverlay()).observe(this.canvas);
   }
 
   // Drawn again, sharp, whenever the screen's pixel ratio changes: the window
@@ -67,6 +76,11 @@ export class TBoardPage {
     }, { once: true });
   }
 
+  // The canvas's side in the screen's pixels: as laid out, times the pixel ratio.
+  private pixelSize(): number {
+    return Math.round((this.canvas.clientWidth || BoardSize) * (window.devicePixelRatio || 1));
+  }
+
   start(): void {
     this.history.restore();
     this.changed();
@@ -78,6 +92,7 @@ export class TBoardPage {
     this.nodes = JSON.parse(this.board.nodesJson()) as TNodeAt[];
     this.links = JSON.parse(this.board.linksJson()) as TLinkAt[];
     this.shownRoute = [];
+    this.words.boardChanged();
     this.showPanels();
     for (const watcher of this.watchers) watcher.boardChanged();
     this.render();
@@ -109,8 +124,7 @@ export class TBoardPage {
 
   // The band and cursor over the picture, repainting the picture only when stale.
   private renderOverlay(): void {
-    const ratio = window.devicePixelRatio || 1;
-    const size = Math.round(BoardSize * ratio);
+    const size = this.pixelSize();
     for (const canvas of [this.canvas, this.picturePlane]) {
       if (canvas.width !== size) {
         canvas.width = size;
@@ -177,6 +191,14 @@ export class TBoardPage {
 
   // Gestures, in board pixels
 
+  // The node at board point p: within its square for a mouse and the keys,
+  // within its ball and a finger's margin for a touch.
+  nodeAt(p: { x: number; y: number }, touch: boolean): number {
+    if (!touch) return this.board.hitNode(p.x, p.y);
+    const margin = Math.ceil((TouchMargin * BoardSize) / (this.canvas.clientWidth || BoardSize));
+    return this.board.nodeNear(p.x, p.y, this.core.ballReach + margin);
+  }
+
   boardPoint(event: MouseEvent): { x: number; y: number } {
     const rect = this.canvas.getBoundingClientRect();
     return {
@@ -197,6 +219,7 @@ export class TBoardPage {
     canvas.addEventListener("pointerdown", (event) => {
       if (event.button !== 0 || this.asking) return;
       this.keysUsed = false;
+      this.touching = event.pointerType !== "mouse";
       canvas.setPointerCapture(event.pointerId);
       this.press(this.boardPoint(event));
     });
@@ -218,6 +241,7 @@ export class TBoardPage {
 
   private boardKey(event: KeyboardEvent): void {
     this.keysUsed = true;
+    this.touching = false;
     const step = event.shiftKey ? CursorLongStep : CursorStep;
     const to = { ...this.cursor };
     switch (event.key) {
@@ -243,6 +267,7 @@ export class TBoardPage {
     }
     event.preventDefault();
     this.cursor = { x: clamp(to.x), y: clamp(to.y) };
+    this.words.cursorOver(this.board.hitNode(this.cursor.x, this.cursor.y));
     if (this.drag) this.move(this.cursor);
     else this.renderOverlay();
   }
@@ -262,7 +287,7 @@ export class TBoardPage {
 
   private press(p: { x: number; y: number }): void {
     this.cursor = p;
-    const hit = this.board.hitNode(p.x, p.y);
+    const hit = this.nodeAt(p, this.touching);
     for (const watcher of this.watchers) if (watcher.boardPressed?.(hit)) return;
     this.drag = { anchor: p, current: p, source: 0, before: "" };
     if (this.tool === "connect" || this.tool === "select") this.drag.source = hit;
@@ -298,7 +323,7 @@ export class TBoardPage {
     this.drag = null;
     this.cursor = p;
     if (this.tool === "connect") {
-      const target = this.board.hitNode(p.x, p.y);
+      const target = this.nodeAt(p, this.touching);
       // A drag that starts and ends on the same node makes nothing.
       if (drag.source !== 0 && target !== 0 && target !== drag.source) await this.link(drag.source, target);
     } else if (this.tool === "select" && drag.source !== 0) {
@@ -384,10 +409,12 @@ export class TBoardPage {
       memo.value = answer.listing.replace(/\r\n/g, "\n");
       showValue("lblResp", "Distancia", answer.cost);
       this.shownRoute = answer.nodes;
+      this.words.routeShown(`${memo.value}\n${element("lblResp").getAttribute("aria-label") ?? ""}`);
     } else {
-      memo.value = "Nodos no conectados";
+      memo.value = this.core.noRouteText;
       showValue("lblResp", "Distancia", 0);
       this.shownRoute = [];
+      this.words.routeShown(memo.value);
     }
     this.setTool("select");
     this.describe();

@@ -4,6 +4,8 @@
 
 #include "web/wasm/JsonText.h"
 
+#include "core/BoardGeometry.h"
+#include "core/BoardWords.h"
 #include "core/Exercise.h"
 #include "core/GraphML.h"
 #include "core/LatexTable.h"
@@ -64,6 +66,13 @@ val TWebBoard::HitLink(int x, int y) const
     ends.call<void>("push", link->second);
     return ends;
 }
+
+std::string TWebBoard::NodeSummaryOf(int n) const
+{
+    return n >= 1 && n <= model.NodeCount ? NodeSummary(model, n) : std::string();
+}
+
+std::string TWebBoard::NodeListText() const { return NodeList(model); }
 
 std::string TWebBoard::NodesJson() const { return ::NodesJson(model); }
 std::string TWebBoard::LinksJson() const { return ::LinksJson(model); }
@@ -183,6 +192,7 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("reset", &TWebBoard::Reset)
         .function("addNode", &TWebBoard::AddNode)
         .function("hitNode", &TWebBoard::HitNode)
+        .function("nodeNear", &TWebBoard::NodeNear)
         .function("moveNode", &TWebBoard::MoveNode)
         .function("proposeWeight", &TWebBoard::ProposeWeight)
         .function("setLink", &TWebBoard::SetLink)
@@ -197,6 +207,8 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("startNode", &TWebBoard::StartNode)
         .function("endNode", &TWebBoard::EndNode)
         .function("endFollowsLast", &TWebBoard::EndFollowsLast)
+        .function("nodeSummary", &TWebBoard::NodeSummaryOf)
+        .function("nodeList", &TWebBoard::NodeListText)
         .function("nodesJson", &TWebBoard::NodesJson)
         .function("linksJson", &TWebBoard::LinksJson)
         .function("storyJson", &TWebBoard::StoryJson)
@@ -211,6 +223,8 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("loadExercise", &TWebBoard::LoadExercise);
     emscripten::constant("maxNodes", MaxNodes);
     emscripten::constant("maxWeight", MaxWeight);
+    emscripten::constant("ballReach", BallReach);
+    emscripten::constant("noRouteText", std::string(NoRouteText));
     emscripten::constant("maxGraphFileBytes", int(MaxGraphFileBytes));
     emscripten::function("pickSeed", &PickSeed);
     emscripten::function("level", &LevelValue);
