@@ -428,6 +428,17 @@ test("a tap takes a node within its ball and a margin, a mouse only within its s
   await page.tap("#Button1");
   await page.waitForSelector("#Form2[open]", { state: "detached" });
   await WaitText(page, "#ImageDescription", "2 nodos, 1 enlace");
+
+  // With the select tool a finger takes a node beside it where it is: a tap
+  // leaves it, a drag moves it as far as the finger went.
+  const firstNode = () => page.evaluate(() => JSON.parse(localStorage.getItem("nodalia.board")).story[0]);
+  await page.tap("#SpeedButton7");
+  const beside = await BoardAt(page, 60 + core.ballReach + 3, 100);
+  await page.touchscreen.tap(beside.x, beside.y);
+  assert.deepEqual(await firstNode(), { kind: 0, x: 60, y: 100, a: 0, b: 0, w: 0 });
+  await touchDrag(context, page, [60 + core.ballReach + 3, 100], [60 + core.ballReach + 3, 160]);
+  await page.waitForFunction(() => JSON.parse(localStorage.getItem("nodalia.board")).story[0].y !== 100);
+  assert.deepEqual(await firstNode(), { kind: 0, x: 60, y: 160, a: 0, b: 0, w: 0 });
   assert.deepEqual(errors, []);
   await context.close();
 });

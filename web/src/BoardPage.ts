@@ -21,6 +21,10 @@ interface TDrag {
   anchor: { x: number; y: number };
   current: { x: number; y: number };
   source: number; // connect: the node pressed on; select: the node being moved
+  // select: the moved node's centre from the pointer. A finger takes a node
+  // beside it where it is, rather than pulling it under the finger; a mouse
+  // takes it by its centre.
+  grip: { x: number; y: number };
   before: string; // select: the story before the move, for undo and Escape
 }
 
@@ -289,9 +293,13 @@ export class TBoardPage {
     this.cursor = p;
     const hit = this.nodeAt(p, this.touching);
     for (const watcher of this.watchers) if (watcher.boardPressed?.(hit)) return;
-    this.drag = { anchor: p, current: p, source: 0, before: "" };
+    this.drag = { anchor: p, current: p, source: 0, before: "", grip: { x: 0, y: 0 } };
     if (this.tool === "connect" || this.tool === "select") this.drag.source = hit;
-    if (this.tool === "select" && hit !== 0) this.drag.before = this.board.storyJson();
+    if (this.tool === "select" && hit !== 0) {
+      this.drag.before = this.board.storyJson();
+      const centre = this.nodes[hit - 1];
+      if (this.touching && centre) this.drag.grip = { x: centre.x - p.x, y: centre.y - p.y };
+    }
     if (this.tool === "pickStart" || this.tool === "pickEnd") {
       const pickStart = this.tool === "pickStart";
       if (hit !== 0) this.history.perform(() => (pickStart ? this.board.pickStart(hit) : this.board.pickEnd(hit)));
@@ -307,8 +315,9 @@ export class TBoardPage {
     drag.current = p;
     // A node follows the pointer while it stays on the board.
     // Only the picture follows: panels and side windows catch up on release.
-    if (this.tool === "select" && drag.source !== 0 && onBoard(p)) {
-      this.board.moveNode(drag.source, p.x, p.y);
+    const to = { x: p.x + drag.grip.x, y: p.y + drag.grip.y };
+    if (this.tool === "select" && drag.source !== 0 && onBoard(to)) {
+      this.board.moveNode(drag.source, to.x, to.y);
       this.nodes = JSON.parse(this.board.nodesJson()) as TNodeAt[];
       this.shownRoute = [];
       this.render();
@@ -327,7 +336,8 @@ export class TBoardPage {
       // A drag that starts and ends on the same node makes nothing.
       if (drag.source !== 0 && target !== 0 && target !== drag.source) await this.link(drag.source, target);
     } else if (this.tool === "select" && drag.source !== 0) {
-      if (onBoard(p)) this.board.moveNode(drag.source, p.x, p.y);
+      const to = { x: p.x + drag.grip.x, y: p.y + drag.grip.y };
+      if (onBoard(to)) this.board.moveNode(drag.source, to.x, to.y);
       this.history.record(drag.before);
       this.changed();
     } else if (this.tool === "insert" && onBoard(p)) {
