@@ -36,7 +36,7 @@ const Actions = {
   practice: async (page) => {
     await page.click("#actPractice");
     await page.waitForSelector("#PracticeWindow:not([hidden])");
-    // A wrong answer, so that the verdict shows: node 1 is not the start.
+    // The first step answered, so that its verdict shows.
     await page.fill("#PracticeNodeEntry", "1");
     await page.press("#PracticeNodeEntry", "Enter");
     await page.waitForFunction(() => document.getElementById("PracticeFeedback").textContent !== "");
