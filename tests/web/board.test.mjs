@@ -306,6 +306,11 @@ test("the screens people have: the board as large as the screen allows and sharp
     assert.deepEqual(await LayoutFaults(page, checks), [], `${screen.name}: the weight`);
     await page.keyboard.press("Escape");
     await page.waitForSelector("#Form2[open]", { state: "detached" });
+    await page.evaluate(() => (location.hash = "ejercicio=imposible-5"));
+    await page.waitForSelector("#MessageBox[open]");
+    assert.deepEqual(await LayoutFaults(page, checks), [], `${screen.name}: a message`);
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#MessageBox[open]", { state: "detached" });
     const node = await BoardAt(page, 180, 150);
     await page.mouse.click(node.x, node.y, { button: "right" });
     await page.waitForSelector("#BoardMenu [role=menuitem]");
