@@ -91,6 +91,25 @@ int TBoardModel::HitNode(TPoint p) const
     return NoNode;
 }
 
+int TBoardModel::NodeNear(TPoint p, int reach) const
+{
+    int nearest = NoNode;
+    std::int64_t best = std::int64_t{reach} * reach;
+    for (int i = 1; i <= NodeCount; ++i) {
+        const std::int64_t dx = std::int64_t{p.X} - NodePos[i].X;
+        const std::int64_t dy = std::int64_t{p.Y} - NodePos[i].Y;
+        // Far points are left out before squaring, which could overflow.
+        if (dx < -reach || dx > reach || dy < -reach || dy > reach)
+            continue;
+        const std::int64_t squared = dx * dx + dy * dy;
+        if (squared < best || (squared == best && nearest == NoNode)) {
+            nearest = i;
+            best = squared;
+        }
+    }
+    return nearest;
+}
+
 std::int32_t TBoardModel::ProposeWeight(int a, int b) const
 {
     assert(a >= 1 && a <= NodeCount && b >= 1 && b <= NodeCount);

@@ -75,6 +75,10 @@ struct TBoardModel {
     // The lowest-numbered node whose 19x19 square around its centre holds p,
     // or NoNode.
     int HitNode(TPoint p) const;
+    // The node whose centre lies nearest p, no farther than reach pixels (a
+    // finger's tap: the ball and a margin around it), or NoNode. Of nodes
+    // equally near, the lowest number.
+    int NodeNear(TPoint p, int reach) const;
 
     // A weight for the link a-b from the distance of their centres, one unit
     // per 9 pixels, rounded.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 TBoardModel BoardWithNodes(std::initializer_list<TPoint> points)
@@ -135,6 +137,33 @@ TEST(BoardModelHitNode, EmptyBoardHitsNothing)
 {
     const TBoardModel board;
     EXPECT_EQ(board.HitNode({0, 0}), NoNode);
+}
+
+TEST(BoardModelNodeNear, NearestCentreWithinReach)
+{
+    const TBoardModel board = BoardWithNodes({{100, 100}, {140, 100}, {120, 100}});
+    struct Case {
+        const char* name;
+        TPoint p;
+        int reach;
+        int expected;
+    };
+    const Case cases[] = {
+        {"centre", {100, 100}, 20, 1},
+        {"past the hit square, within reach", {86, 100}, 20, 1},
+        {"at reach exactly", {100, 80}, 20, 1},
+        {"a pixel past reach", {100, 79}, 20, NoNode},
+        {"diagonal beyond reach", {85, 85}, 20, NoNode},
+        {"nearer the second", {133, 100}, 20, 2},
+        {"between 1 and 3, nearer 3", {111, 100}, 20, 3},
+        {"equally near 1 and 3: the lower number", {110, 100}, 20, 1},
+        {"no reach at all", {101, 100}, 0, NoNode},
+        {"far off the board", {INT_MIN, INT_MAX}, 20, NoNode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(board.NodeNear(c.p, c.reach), c.expected);
+    }
 }
 
 TEST(BoardModelProposeWeight, OneUnitPerNinePixelsRounded)

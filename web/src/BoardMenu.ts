@@ -22,20 +22,20 @@ export class TBoardMenu {
   constructor(private readonly page: TBoardPage) {
     const canvas = element("Image");
     canvas.addEventListener("contextmenu", (event) => {
-      if (this.open(page.boardPoint(event), { x: event.clientX, y: event.clientY })) event.preventDefault();
+      if (this.open(page.boardPoint(event), { x: event.clientX, y: event.clientY }, false)) event.preventDefault();
     });
     canvas.addEventListener("keydown", (event) => {
       if (event.key !== "ContextMenu" && !(event.key === "F10" && event.shiftKey)) return;
       event.preventDefault();
       const place = page.cursorPlace();
-      this.open(place.board, place.client);
+      this.open(place.board, place.client, false);
     });
     canvas.addEventListener("pointerdown", (event) => {
       if (event.pointerType !== "touch" || !event.isPrimary) return;
       const at = { x: event.clientX, y: event.clientY };
       const timer = window.setTimeout(() => {
         this.longTouch = null;
-        if (this.open(page.boardPoint(event), at)) page.endDrag();
+        if (this.open(page.boardPoint(event), at, true)) page.endDrag();
       }, LongTouchMs);
       this.longTouch = { timer, ...at, id: event.pointerId };
     });
@@ -52,10 +52,10 @@ export class TBoardMenu {
     this.longTouch = null;
   }
 
-  // The menu for what lies at board point p, shown at client point at; false
-  // when nothing there has one.
-  private open(p: { x: number; y: number }, at: { x: number; y: number }): boolean {
-    const items = this.itemsAt(p);
+  // The menu for what lies at board point p (within a finger's reach for a
+  // touch), shown at client point at; false when nothing there has one.
+  private open(p: { x: number; y: number }, at: { x: number; y: number }, touch: boolean): boolean {
+    const items = this.itemsAt(p, touch);
     if (items.length === 0) return false;
     const menu = this.made();
     if (menu.matches(":popover-open")) menu.hidePopover();
@@ -81,9 +81,9 @@ export class TBoardMenu {
     return true;
   }
 
-  private itemsAt(p: { x: number; y: number }): TMenuItem[] {
+  private itemsAt(p: { x: number; y: number }, touch: boolean): TMenuItem[] {
     const page = this.page;
-    const node = page.board.hitNode(p.x, p.y);
+    const node = page.nodeAt(p, touch);
     if (node !== 0) return [{ text: `Borrar nodo ${node}`, run: () => page.deleteNode(node) }];
     const link = page.board.hitLink(p.x, p.y);
     if (!link) return [];

@@ -7,17 +7,24 @@ import { AskWeight, ShowMessage, element } from "./Dialogs";
 import { THistory, type TRestored } from "./History";
 import { BoardSize, PaintBoard, PaintOverlay, type TBoardPicture } from "./BoardPainter";
 import { TCanvasSurface } from "./CanvasSurface";
+import { TBoardWords } from "./BoardWords";
 
 export type TTool = "select" | "insert" | "connect" | "pickStart" | "pickEnd";
 
 // Arrow-key steps of the keyboard cursor, in board pixels.
 const CursorStep = 1;
 const CursorLongStep = 10;
+// A finger answers for a node this many screen pixels past its ball.
+const TouchMargin = 12;
 
 interface TDrag {
   anchor: { x: number; y: number };
   current: { x: number; y: number };
   source: number; // connect: the node pressed on; select: the node being moved
+  // select: the moved node's centre from the pointer. A finger takes a node
+  // beside it where it is, rather than pulling it under the finger; a mouse
+  // takes it by its centre.
+  grip: { x: number; y: number };
   before: string; // select: the story before the move, for undo and Escape
 }
 
@@ -39,6 +46,8 @@ export class TBoardPage {
   // The board cursor shows once the keys are used on the board, not after a click or tap.
   private keysUsed = false;
   private asking = false;
+  // The press under way is a finger's (or a pen's): it takes a node within its reach.
+  private touching = false;
   marks: { step: TStepView; route: number[] } | null = null;
   // The board's nodes and links as last changed, so that drawing asks the core nothing.
   nodes: TNodeAt[] = [];
@@ -49,13 +58,17 @@ export class TBoardPage {
   // so that a pointer move costs one copy and a line.
   private readonly picturePlane = document.createElement("canvas");
   private pictureStale = true;
+  private readonly words: TBoardWords;
 
   constructor(readonly core: TCore, readonly board: TBoard) {
     this.history = new THistory(board, () => this.changed());
+    this.words = new TBoardWords(board);
     this.wireTools();
     this.wireBoard();
     this.wireCommands();
     this.followPixelRatio();
+    // Drawn again, sharp, at the size the window gives the board.
+    new ResizeObserver(() => this.renderOverlay()).observe(this.canvas);
   }
 
   // Drawn again, sharp, whenever the screen's pixel ratio changes: the window
@@ -67,6 +80,11 @@ export class TBoardPage {
       this.renderOverlay();
       this.followPixelRatio();
     }, { once: true });
+  }
+
+  // The canvas's side in the screen's pixels: as laid out, times the pixel ratio.
+  private pixelSize(): number {
+    return Math.round((this.canvas.clientWidth || BoardSize) * (window.devicePixelRatio || 1));
   }
 
   start(): TRestored {
@@ -84,6 +102,7 @@ export class TBoardPage {
     this.links = JSON.parse(this.board.linksJson()) as TLinkAt[];
     if (this.routeStory !== "" && this.board.storyJson() !== this.routeStory) this.forgetRoute();
     this.marks = null;
+    this.words.boardChanged();
     this.showPanels();
     for (const watcher of this.watchers) watcher.boardChanged();
     this.render();
@@ -110,8 +129,7 @@ export class TBoardPage {
 
   // The band and cursor over the picture, repainting the picture only when stale.
   private renderOverlay(): void {
-    const ratio = window.devicePixelRatio || 1;
-    const size = Math.round(BoardSize * ratio);
+    const size = this.pixelSize();
     for (const canvas of [this.canvas, this.picturePlane]) {
       if (canvas.width !== size) {
         canvas.width = size;
@@ -178,6 +196,14 @@ export class TBoardPage {
 
   // Gestures, in board pixels
 
+  // The node at board point p: within its square for a mouse and the keys,
+  // within its ball and a finger's margin for a touch.
+  nodeAt(p: { x: number; y: number }, touch: boolean): number {
+    if (!touch) return this.board.hitNode(p.x, p.y);
+    const margin = Math.ceil((TouchMargin * BoardSize) / (this.canvas.clientWidth || BoardSize));
+    return this.board.nodeNear(p.x, p.y, this.core.ballReach + margin);
+  }
+
   boardPoint(event: MouseEvent): { x: number; y: number } {
     const rect = this.canvas.getBoundingClientRect();
     return {
@@ -198,6 +224,7 @@ export class TBoardPage {
     canvas.addEventListener("pointerdown", (event) => {
       if (event.button !== 0 || this.asking) return;
       this.keysUsed = false;
+      this.touching = event.pointerType !== "mouse";
       canvas.setPointerCapture(event.pointerId);
       this.press(this.boardPoint(event));
     });
@@ -219,6 +246,7 @@ export class TBoardPage {
 
   private boardKey(event: KeyboardEvent): void {
     this.keysUsed = true;
+    this.touching = false;
     const step = event.shiftKey ? CursorLongStep : CursorStep;
     const to = { ...this.cursor };
     switch (event.key) {
@@ -244,6 +272,7 @@ export class TBoardPage {
     }
     event.preventDefault();
     this.cursor = { x: clamp(to.x), y: clamp(to.y) };
+    this.words.cursorOver(this.board.hitNode(this.cursor.x, this.cursor.y));
     if (this.drag) this.move(this.cursor);
     else this.renderOverlay();
   }
@@ -263,11 +292,15 @@ export class TBoardPage {
 
   private press(p: { x: number; y: number }): void {
     this.cursor = p;
-    const hit = this.board.hitNode(p.x, p.y);
+    const hit = this.nodeAt(p, this.touching);
     for (const watcher of this.watchers) if (watcher.boardPressed?.(hit)) return;
-    this.drag = { anchor: p, current: p, source: 0, before: "" };
+    this.drag = { anchor: p, current: p, source: 0, before: "", grip: { x: 0, y: 0 } };
     if (this.tool === "connect" || this.tool === "select") this.drag.source = hit;
-    if (this.tool === "select" && hit !== 0) this.drag.before = this.board.storyJson();
+    if (this.tool === "select" && hit !== 0) {
+      this.drag.before = this.board.storyJson();
+      const centre = this.nodes[hit - 1];
+      if (this.touching && centre) this.drag.grip = { x: centre.x - p.x, y: centre.y - p.y };
+    }
     if (this.tool === "pickStart" || this.tool === "pickEnd") {
       const pickStart = this.tool === "pickStart";
       if (hit !== 0) this.history.perform(() => (pickStart ? this.board.pickStart(hit) : this.board.pickEnd(hit)));
@@ -283,8 +316,9 @@ export class TBoardPage {
     drag.current = p;
     // A node follows the pointer while it stays on the board.
     // Only the picture follows: the route, panels and side windows catch up on release.
-    if (this.tool === "select" && drag.source !== 0 && onBoard(p)) {
-      this.board.moveNode(drag.source, p.x, p.y);
+    const to = { x: p.x + drag.grip.x, y: p.y + drag.grip.y };
+    if (this.tool === "select" && drag.source !== 0 && onBoard(to)) {
+      this.board.moveNode(drag.source, to.x, to.y);
       this.nodes = JSON.parse(this.board.nodesJson()) as TNodeAt[];
       this.render();
       return;
@@ -298,11 +332,12 @@ export class TBoardPage {
     this.drag = null;
     this.cursor = p;
     if (this.tool === "connect") {
-      const target = this.board.hitNode(p.x, p.y);
+      const target = this.nodeAt(p, this.touching);
       // A drag that starts and ends on the same node makes nothing.
       if (drag.source !== 0 && target !== 0 && target !== drag.source) await this.link(drag.source, target);
     } else if (this.tool === "select" && drag.source !== 0) {
-      if (onBoard(p)) this.board.moveNode(drag.source, p.x, p.y);
+      const to = { x: p.x + drag.grip.x, y: p.y + drag.grip.y };
+      if (onBoard(to)) this.board.moveNode(drag.source, to.x, to.y);
       this.history.record(drag.before);
     } else if (this.tool === "insert" && onBoard(p)) {
       await this.placeNode(p);
@@ -384,10 +419,12 @@ export class TBoardPage {
       memo.value = answer.listing.replace(/\r\n/g, "\n");
       showValue("lblResp", "Distancia", answer.cost);
       this.shownRoute = answer.nodes;
+      this.words.routeShown(`${memo.value}\n${element("lblResp").getAttribute("aria-label") ?? ""}`);
     } else {
-      memo.value = this.core.noRouteText();
+      memo.value = this.core.noRouteText;
       showValue("lblResp", "Distancia", 0);
       this.shownRoute = [];
+      this.words.routeShown(memo.value);
     }
     this.routeStory = this.board.storyJson();
     this.describe();

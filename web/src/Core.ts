@@ -28,6 +28,7 @@ export interface TBoard {
   reset(): void;
   addNode(x: number, y: number): number;
   hitNode(x: number, y: number): number;
+  nodeNear(x: number, y: number, reach: number): number; // the nearest node within reach, for a tap
   moveNode(n: number, x: number, y: number): void;
   proposeWeight(a: number, b: number): number;
   setLink(a: number, b: number, w: number): void;
@@ -42,6 +43,10 @@ export interface TBoard {
   startNode(): number;
   endNode(): number;
   endFollowsLast(): boolean;
+  // The board in words for screen readers: a node with its links and part
+  // ("" for no node), every node one a line.
+  nodeSummary(n: number): string;
+  nodeList(): string;
   // Lists cross as JSON text: one string instead of a call per value.
   nodesJson(): string; // TNodeAt[]
   linksJson(): string; // TLinkAt[]
@@ -93,10 +98,11 @@ export interface TCore {
   Practice: new (board: TBoard, wholeRow: boolean) => TPractice;
   maxNodes: number;
   maxWeight: number;
+  ballReach: number; // board pixels from a node's centre to its ball's edge
+  noRouteText: string;
   maxGraphFileBytes: number;
   pickSeed(): string;
   isSeed(text: string): boolean; // digits of a seed the exercises take (0 to 2^64 - 1)
-  noRouteText(): string;
   level(name: string): TLevel | null;
   exerciseMaxWeight(level: string, nodes: number): number;
   algorithmLinesJson(): string; // string[]

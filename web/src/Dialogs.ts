@@ -35,7 +35,8 @@ export function ShowMessage(text: string): Promise<void> {
 
 // Asks for a link's weight, proposed first and selected so that typing
 // replaces it: digits only, at most four, 0 to maxWeight. Enter or "Aceptar"
-// with an empty field does nothing; Escape makes no link (null). The answer is
+// with an empty field does nothing; Escape, "Cancelar" or a click or tap
+// outside the dialog makes no link (null). The answer is
 // given as the dialog is accepted or cancelled, within that key press or click,
 // not later with the dialog's close event.
 export function AskWeight(proposed: number, maxWeight: number): Promise<number | null> {
@@ -58,19 +59,28 @@ export function AskWeight(proposed: number, maxWeight: number): Promise<number |
       form.removeEventListener("submit", onSubmit);
       dialog.removeEventListener("cancel", onCancel);
       dialog.removeEventListener("close", onClose);
+      dialog.removeEventListener("click", onClick);
       resolve(weight);
     };
     const onSubmit = (event: SubmitEvent): void => {
-      if (edit.value === "" || Number(edit.value) > maxWeight) event.preventDefault();
+      if ((event.submitter as HTMLButtonElement | null)?.value === "cancel") finish(null);
+      else if (edit.value === "" || Number(edit.value) > maxWeight) event.preventDefault();
       else finish(Number(edit.value));
     };
     const onCancel = (): void => finish(null);
     const onClose = (): void => finish(null);
+    // A click on the backdrop reaches the dialog itself, outside its box.
+    const onClick = (event: MouseEvent): void => {
+      const box = dialog.getBoundingClientRect();
+      const outside = event.clientX < box.left || event.clientX > box.right || event.clientY < box.top || event.clientY > box.bottom;
+      if (event.target === dialog && outside) dialog.close();
+    };
     edit.addEventListener("input", onInput);
     edit.addEventListener("keydown", onKey);
     form.addEventListener("submit", onSubmit);
     dialog.addEventListener("cancel", onCancel);
     dialog.addEventListener("close", onClose);
+    dialog.addEventListener("click", onClick);
     dialog.showModal();
     edit.focus();
     edit.select();

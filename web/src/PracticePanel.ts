@@ -139,7 +139,9 @@ export class TPracticePanel {
     this.written = null;
     this.session = new this.page.core.Practice(b, !this.nodeMode.checked);
     this.showSession();
-    if (this.nodeMode.checked) this.nodeEntry.focus();
+    // Not on a touch screen, where the focus would bring up the on-screen
+    // keyboard over the board a tap answers on.
+    if (this.nodeMode.checked && !matchMedia("(pointer: coarse)").matches) this.nodeEntry.focus();
   }
 
   // A press on the board answers the next node while practising by node.

@@ -36,17 +36,24 @@ async function start(): Promise<void> {
   performance.mark("nodalia-board-drawn");
 
   // The step and practice panels are made the first time they are opened.
+  // On a phone a panel is a sheet over the screen below the board: the board
+  // goes to the top, in sight above it.
   let steps: TStepPanel | null = null;
   let practice: TPracticePanel | null = null;
+  const boardAboveSheet = (panel: string): void => {
+    if (getComputedStyle(element(panel)).position === "fixed") element("Panel2").scrollIntoView({ block: "start" });
+  };
   const openSteps = (): void => {
     page.endDrag();
     if (practice?.visible()) practice.hide();
     (steps ??= new TStepPanel(page)).show();
+    boardAboveSheet("StepWindow");
   };
   const openPractice = (): void => {
     page.endDrag();
     if (steps?.visible()) steps.hide();
     (practice ??= new TPracticePanel(page, () => exercises.ask())).show();
+    boardAboveSheet("PracticeWindow");
   };
   element("actStepByStep").addEventListener("click", openSteps);
   element("actPractice").addEventListener("click", openPractice);

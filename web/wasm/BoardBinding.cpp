@@ -4,6 +4,7 @@
 
 #include "web/wasm/JsonText.h"
 
+#include "core/BoardGeometry.h"
 #include "core/BoardWords.h"
 #include "core/Exercise.h"
 #include "core/GraphML.h"
@@ -115,6 +116,13 @@ val TWebBoard::HitLink(int x, int y) const
     return ends;
 }
 
+std::string TWebBoard::NodeSummaryOf(int n) const
+{
+    return n >= 1 && n <= model.NodeCount ? NodeSummary(model, n) : std::string();
+}
+
+std::string TWebBoard::NodeListText() const { return NodeList(model); }
+
 std::string TWebBoard::NodesJson() const { return ::NodesJson(model); }
 std::string TWebBoard::LinksJson() const { return ::LinksJson(model); }
 std::string TWebBoard::StoryJson() const { return ::StoryJson(model.Story); }
@@ -211,8 +219,6 @@ int ExerciseMaxWeightOf(const std::string& levelName, int nodes)
 
 bool IsSeed(const std::string& text) { return ReadSeed(text).has_value(); }
 
-std::string NoRoute() { return NoRouteText; }
-
 std::string AlgorithmLinesJson() { return TextsJson({AlgorithmLines.begin(), AlgorithmLines.end()}); }
 
 val LevelValue(const std::string& levelName)
@@ -238,6 +244,7 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("reset", &TWebBoard::Reset)
         .function("addNode", &TWebBoard::AddNode)
         .function("hitNode", &TWebBoard::HitNode)
+        .function("nodeNear", &TWebBoard::NodeNear)
         .function("moveNode", &TWebBoard::MoveNode)
         .function("proposeWeight", &TWebBoard::ProposeWeight)
         .function("setLink", &TWebBoard::SetLink)
@@ -252,6 +259,8 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("startNode", &TWebBoard::StartNode)
         .function("endNode", &TWebBoard::EndNode)
         .function("endFollowsLast", &TWebBoard::EndFollowsLast)
+        .function("nodeSummary", &TWebBoard::NodeSummaryOf)
+        .function("nodeList", &TWebBoard::NodeListText)
         .function("nodesJson", &TWebBoard::NodesJson)
         .function("linksJson", &TWebBoard::LinksJson)
         .function("storyJson", &TWebBoard::StoryJson)
@@ -267,12 +276,13 @@ EMSCRIPTEN_BINDINGS(nodalia_board)
         .function("loadExercise", &TWebBoard::LoadExercise);
     emscripten::constant("maxNodes", MaxNodes);
     emscripten::constant("maxWeight", MaxWeight);
+    emscripten::constant("ballReach", BallReach);
+    emscripten::constant("noRouteText", std::string(NoRouteText));
     emscripten::constant("maxGraphFileBytes", int(MaxGraphFileBytes));
     emscripten::function("pickSeed", &PickSeed);
     emscripten::function("level", &LevelValue);
     emscripten::function("exerciseMaxWeight", &ExerciseMaxWeightOf);
     emscripten::function("isSeed", &IsSeed);
-    emscripten::function("noRouteText", &NoRoute);
     emscripten::function("algorithmLinesJson", &AlgorithmLinesJson);
     emscripten::function("playInterval", &PlayInterval);
 }

@@ -15,6 +15,8 @@ public:
     // The new node's number; NoNode when the board is full.
     int AddNode(int x, int y);
     int HitNode(int x, int y) const { return model.HitNode({x, y}); }
+    // A tap: the node nearest (x, y) within reach board pixels, or NoNode.
+    int NodeNear(int x, int y, int reach) const { return model.NodeNear({x, y}, reach); }
     // A node dragged with the select tool; its links follow.
     void MoveNode(int n, int x, int y);
     int ProposeWeight(int a, int b) const;
@@ -34,6 +36,11 @@ public:
     int StartNode() const { return model.StartNode; }
     int EndNode() const { return model.EndNode; }
     bool EndFollowsLast() const { return model.EndFollowsLast; }
+
+    // The board in words for screen readers: one node with its links and
+    // part ("" for a number that is no node), and every node, one a line.
+    std::string NodeSummaryOf(int n) const;
+    std::string NodeListText() const;
 
     std::string NodesJson() const;
     std::string LinksJson() const;

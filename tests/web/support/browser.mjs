@@ -87,10 +87,11 @@ export async function Ready(page) {
   await page.waitForSelector('body[data-ready="true"]');
 }
 
-// Board pixels to page coordinates.
+// Board pixels to page coordinates: the middle of board pixel (x, y), at
+// whatever size the board is shown.
 export async function BoardAt(page, x, y) {
   const box = await page.locator("#Image").boundingBox();
-  return { x: box.x + x + 0.5, y: box.y + y + 0.5 };
+  return { x: box.x + ((x + 0.5) * box.width) / 320, y: box.y + ((y + 0.5) * box.height) / 320 };
 }
 
 export async function ClickBoard(page, x, y) {
