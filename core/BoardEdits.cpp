@@ -2,6 +2,8 @@
 // Editing the board by rewriting its story: moving, deleting, reweighting.
 #include "core/BoardModel.h"
 
+#include "core/BoardGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,10 +42,8 @@ double DistanceToSegment(TPoint p, TPoint a, TPoint b)
 
 TPoint BallOnBoard(TPoint p)
 {
-    // The ball covers BallSize pixels from BallSize / 2 before its node.
-    constexpr int least = BallSize / 2;
-    constexpr int most = BoardSize - BallSize / 2;
-    return {std::clamp(p.X, least, most), std::clamp(p.Y, least, most)};
+    return {std::clamp(p.X, BallReach, BoardSize - (BallWidth - BallReach)),
+            std::clamp(p.Y, BallReach, BoardSize - (BallHeight - BallReach))};
 }
 
 void TBoardModel::MoveNode(int n, TPoint p)

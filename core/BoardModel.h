@@ -16,9 +16,6 @@ inline constexpr int MaxNodes = 30;
 // A press finds a node when it falls less than this many pixels from its
 // centre, across and down.
 inline constexpr int HitReach = 10;
-// A node's ball is this many pixels a side, its top-left corner BallSize / 2
-// above and left of the node.
-inline constexpr int BallSize = 20;
 // Legal link weights.
 inline constexpr std::int32_t MinWeight = 0;
 inline constexpr std::int32_t MaxWeight = 9999;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Telling a GraphML document as a board story: its values, its layout, its order.
+#include "core/BoardGeometry.h"
 #include "core/BoardModel.h"
 #include "core/DecimalNumber.h"
 #include "core/GraphML.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Nodes that need a layout go on a circle around the board's centre, far
 // enough from its edges for the 20-pixel balls to show whole.
-constexpr double LayoutRadius = BoardSize / 2 - BallSize;
+constexpr double LayoutRadius = BoardSize / 2 - BallWidth;
 
 // A weight as an integer MinWeight..MaxWeight, possibly written as a float
 // (NetworkX writes 12.0).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/BoardDocument.h"
 #include "board/BoardImages.h"
+#include "core/BoardGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,7 @@ TEST_F(BoardDocumentTest, AMovedNodeIsRecordedOnceOrPutBack)
     const TBoardState start = document.State();
     document.MoveNode(2, {100, 100});
     document.MoveNode(2, {-50, 400});
-    EXPECT_EQ(document.Model().NodePos[2], (TPoint{BallSize / 2, BoardSize - BallSize / 2}))
+    EXPECT_EQ(document.Model().NodePos[2], (TPoint{BallReach, BoardSize - (BallHeight - BallReach)}))
         << "the whole ball kept on the board";
     EXPECT_EQ(Picture(), RecomposeBoard(document.Model().Story).Image());
     document.CancelMove(start);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/BoardGeometry.h"
 #include "core/BoardModel.h"
 #include "tests/support/StoryPrinter.h"
 
@@ -116,7 +117,7 @@ TEST(BoardEdits, MovingANodeKeepsItsLinksAndWeights)
     EXPECT_EQ(board.NodeCount, 4);
 }
 
-// The ball is drawn from 10 pixels before its node to 9 after it.
+// The ball is drawn from 10 pixels before its node to 9 after it across, 8 down.
 TEST(BoardEdits, AMovedNodeKeepsItsWholeBallOnTheBoard)
 {
     struct Case {
@@ -129,16 +130,17 @@ TEST(BoardEdits, AMovedNodeKeepsItsWholeBallOnTheBoard)
         {"past the right edge", {405, 160}, {310, 160}},
         {"half over the right edge", {319, 160}, {310, 160}},
         {"past the left and top edges", {-30, 4}, {10, 10}},
-        {"past the bottom edge", {100, 9999}, {100, 310}},
+        {"past the bottom edge", {100, 9999}, {100, 311}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TBoardModel board = FourNodeBoard();
         board.MoveNode(2, c.to);
         EXPECT_EQ(board.NodePos[2], c.at);
-        const TPoint ballTopLeft{c.at.X - BallSize / 2, c.at.Y - BallSize / 2};
+        const TPoint ballTopLeft{c.at.X - BallReach, c.at.Y - BallReach};
         EXPECT_GE(std::min(ballTopLeft.X, ballTopLeft.Y), 0);
-        EXPECT_LE(std::max(ballTopLeft.X, ballTopLeft.Y) + BallSize, BoardSize);
+        EXPECT_LE(ballTopLeft.X + BallWidth, BoardSize);
+        EXPECT_LE(ballTopLeft.Y + BallHeight, BoardSize);
     }
 }
 

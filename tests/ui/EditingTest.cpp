@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/BoardRecomposer.h"
+#include "core/BoardGeometry.h"
 #include "tests/support/Patience.h"
 #include "tests/support/StoryPrinter.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -163,7 +164,7 @@ TEST_F(EditingTest, DraggingANodeMovesItWithItsLinks)
     Move({400, -50});
     Release({400, -50});
 
-    EXPECT_EQ(document.Model().NodePos[2], (TPoint{BoardSize - BallSize / 2, BallSize / 2}))
+    EXPECT_EQ(document.Model().NodePos[2], (TPoint{BoardSize - (BallWidth - BallReach), BallReach}))
         << "the whole ball kept on the board";
     EXPECT_EQ(document.Model().Weights[1][2], weight);
     EXPECT_EQ(BoardImage(), RecomposeBoard(document.Model().Story).Image());

@@ -216,8 +216,8 @@ void SoakTest::MoveSomewhere()
     const TPoint p = Somewhere();
     Move(p);
     if (moving != NoNode) {
-        const TPoint kept{std::clamp(p.X, 0, BoardSize - 1), std::clamp(p.Y, 0, BoardSize - 1)};
-        EXPECT_EQ(document.Model().NodePos[moving], kept) << "the node follows the pointer, kept on the board";
+        EXPECT_EQ(document.Model().NodePos[moving], BallOnBoard(p))
+            << "the node follows the pointer, its whole ball kept on the board";
     }
 }
 
