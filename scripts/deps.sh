@@ -9,7 +9,8 @@ NODALIA_RUN_PACKAGES=(
     fonts-liberation2
 )
 # Tests, benchmarks, the start-up check under a virtual X server, Weston
-# nested in it for the title-bar check under Wayland, NetworkX
+# nested in it for the title-bar check under Wayland, Openbox for the side
+# windows placed by their frames under a window manager, NetworkX
 # for the graph-file exchange test (run by Debian's own /usr/bin/python3), the
 # session bus, AT-SPI bus and pyatspi for the accessibility tree test, the
 # validators of the desktop entry, metainfo and .deb package (CPack needs
@@ -20,7 +21,7 @@ NODALIA_RUN_PACKAGES=(
 # pdfinfo, pdffonts, pdftoppm, pdftohtml) and librsvg (rsvg-convert).
 NODALIA_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libboost-dev
-    xvfb xauth x11-utils xdotool weston
+    xvfb xauth x11-utils xdotool weston openbox
     python3-networkx
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file lintian

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowPlacement.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -122,15 +123,65 @@ TPlacement PlaceBeside(const QRect& main, const QSize& wanted, const QSize& leas
     return coveringLeast;
 }
 
-void OpenBesideWindow(QWidget& main, QWidget& window)
+namespace {
+
+void Place(QWidget& main, QWidget& window, const QSize& frame)
 {
     const QScreen* desktop = main.screen();
     if (desktop == nullptr)
         return;
-    const QSize frame = main.frameGeometry().size() - main.size();
     const TPlacement placed = PlaceBeside(main.frameGeometry(), window.sizeHint() + frame,
                                           window.minimumSizeHint() + frame, desktop->availableGeometry(), Gap);
     main.move(placed.Main);
     window.resize(placed.Size - frame);
     window.move(placed.Beside);
+}
+
+QSize FrameOf(const QWidget& window) { return window.frameGeometry().size() - window.size(); }
+
+// Until the window manager has framed a window, its frame is a guess: a
+// resizable window may have a wider frame than the main window's. Once the
+// window's own frame is known and differs, the window is placed again by it,
+// once; the watch ends when the window is hidden.
+class TFrameWatch : public QObject {
+public:
+    TFrameWatch(QWidget& main, QWidget& window, const QSize& assumed)
+        : QObject(&window)
+        , main(main)
+        , window(window)
+        , assumed(assumed)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            deleteLater();
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !placedAgain
+                   && window.isVisible() && FrameOf(window) != assumed && !FrameOf(window).isNull()) {
+            placedAgain = true;
+            Place(main, window, FrameOf(window));
+        }
+        return false;
+    }
+
+private:
+    QWidget& main;
+    QWidget& window;
+    QSize assumed;
+    bool placedAgain = false;
+};
+
+}  // namespace
+
+void OpenBesideWindow(QWidget& main, QWidget& window)
+{
+    // A window framed before keeps its frame; else it is taken to be like main's.
+    QSize frame = FrameOf(window);
+    if (frame.isNull()) {
+        frame = FrameOf(main);
+        new TFrameWatch(main, window, frame);
+    }
+    Place(main, window, frame);
 }

@@ -31,6 +31,7 @@ struct TPlacement {
 TPlacement PlaceBeside(const QRect& main, const QSize& wanted, const QSize& least, const QRect& room, int gap);
 
 // Sizes window for its size hint, no smaller than its minimum size hint, and
-// places it beside main on main's screen as PlaceBeside says. A frame not
-// drawn yet is taken to be like main's.
+// places it beside main on main's screen as PlaceBeside says, frames
+// included. A frame not drawn yet is taken to be like main's, and the window
+// placed again by its own frame once the window manager has drawn it.
 void OpenBesideWindow(QWidget& main, QWidget& window);
