@@ -91,6 +91,8 @@ void TPracticeWindow::CreateControls()
     Table->setFocusPolicy(Qt::NoFocus);
     Table->setTabKeyNavigation(false);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The explanations and the summary take room from the table as they come.
+    Table->viewport()->installEventFilter(this);
 
     NodeEntry = new QLineEdit(this);
     NodeEntry->setObjectName(QStringLiteral("PracticeNodeEntry"));
@@ -256,6 +258,8 @@ void TPracticeWindow::ShowSession()
             editor->setAccessibleDescription(feedback);
     if (taken > rowsTaken)
         emit MarksChanged();
+    // After the explanation or the summary has taken its room.
+    QMetaObject::invokeMethod(this, &TPracticeWindow::KeepLastRowInSight, Qt::QueuedConnection);
 }
 
 void TPracticeWindow::AddTakenRow(int step)
@@ -308,6 +312,15 @@ void TPracticeWindow::OpenRowEditors()
         RowEditors.front()->setFocus();
 }
 
+void TPracticeWindow::KeepLastRowInSight()
+{
+    // The row being written, with its verdicts, or the last step taken; the
+    // columns in sight stay.
+    const int row = Table->rowCount() - 1;
+    if (row >= 0)
+        Table->scrollTo(Table->model()->index(row, std::max(Table->columnAt(0), 0)));
+}
+
 void TPracticeWindow::CloseRowEditors()
 {
     if (RowEditors.empty())
@@ -356,6 +369,9 @@ bool TPracticeWindow::eventFilter(QObject* watched, QEvent* event)
             || key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y))
             return true;
     }
+    // Once the table has taken its new size in, which it does after this.
+    if (watched == Table->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &TPracticeWindow::KeepLastRowInSight, Qt::QueuedConnection);
     if (event->type() == QEvent::FocusIn) {
         for (int column = 0; column < int(RowEditors.size()); ++column) {
             if (RowEditors[std::size_t(column)] == watched)

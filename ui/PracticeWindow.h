@@ -80,6 +80,7 @@ private:
     void AddTakenRow(int step);
     void OpenRowEditors();
     void CloseRowEditors();
+    void KeepLastRowInSight();
 
     // Answers (PracticeAnswers.cpp).
     void SettleTyped();

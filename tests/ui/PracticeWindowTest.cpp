@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PracticeWindow.h"
+#include "core/Exercise.h"
+#include "core/LabelText.h"
+#include "core/StepTrace.h"
 #include "tests/support/TestGraphs.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/ExerciseDialog.h"
@@ -510,6 +513,55 @@ TEST_F(PracticeWindowTest, NuevoEjercicioPutsANewExerciseOnTheBoard)
     ASSERT_TRUE(ModalWasAnswered());
     EXPECT_EQ(document.Model().NodeCount, 5) << "the first level's exercise";
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Trazaruta"));
+}
+
+// The last row of exercises of each level written with one label wrong: its
+// cells show their verdicts, in sight, as every row's do.
+TEST_F(PracticeWindowTest, TheLastRowsVerdictsStayInSight)
+{
+    struct Case {
+        TExerciseLevel level;
+        std::uint64_t seed;
+        int nodes;
+    };
+    const Case cases[] = {{TExerciseLevel::Easy, 31, 5}, {TExerciseLevel::Medium, 11, 7}, {TExerciseLevel::Hard, 11, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const std::optional<TExercise> exercise = MakeExercise(c.seed, c.level, c.nodes);
+        ASSERT_TRUE(exercise);
+        document.ReplaceStory(QStringLiteral("Ejercicio"), exercise->Story);
+        const TBoardModel& model = document.Model();
+        const std::vector<TSearchStep> steps = TraceSearch(model.Weights, model.StartNode, model.NodeCount);
+        TPracticeWindow& window = Open();
+        Click(window.TableMode);
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            ASSERT_EQ(window.RowEditors.size(), std::size_t(model.NodeCount) + 1);
+            window.RowEditors[0]->setText(QString::number(steps[step].Settled));
+            for (int k = 1; k <= model.NodeCount; ++k)
+                window.RowEditors[std::size_t(k)]->setText(QString::fromStdString(LabelText(steps[step].Labels[k])));
+            if (step + 1 == steps.size())
+                window.RowEditors[1]->setText(QStringLiteral("99 (9)"));
+            QTest::keyClick(window.RowEditors[0], Qt::Key_Return);
+        }
+        ASSERT_EQ(window.RowEditors.size(), std::size_t(model.NodeCount) + 1) << "the wrong row stays to be mended";
+        QCoreApplication::processEvents();
+        const QImage shown = window.grab().toImage();
+        for (std::size_t column = 0; column < window.RowEditors.size(); ++column) {
+            SCOPED_TRACE(column);
+            QLineEdit* editor = window.RowEditors[column];
+            const QRect cell(editor->mapTo(window.Table->viewport(), QPoint()), editor->size());
+            const QRect sight = window.Table->viewport()->rect();
+            EXPECT_TRUE(cell.top() >= sight.top() && cell.bottom() <= sight.bottom())
+                << "the row is out of sight: " << cell.top() << ".." << cell.bottom() << " in " << sight.height();
+            if (cell.right() > sight.right())
+                continue;  // past the side of the table, which scrolls sideways
+            // A pixel of the cell's background, right of its text.
+            const QPoint inside = editor->mapTo(&window, QPoint(editor->width() - 3, editor->height() / 2));
+            const QColor expected = column == 1 ? QColor(250, 205, 190) : QColor(204, 236, 221);
+            EXPECT_EQ(QColor(shown.pixel(inside * shown.devicePixelRatio())), expected);
+        }
+        window.close();
+    }
 }
 
 // Opened on the sample board, the window is as wide as its table in either
