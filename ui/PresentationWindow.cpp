@@ -2,8 +2,8 @@
 #include "ui/PresentationWindow.h"
 
 #include "board/Fonts.h"
-#include "board/ProjectedBoard.h"
 #include "core/BoardWords.h"
+#include "export/ProjectedBoard.h"
 #include "ui/StepPlayer.h"
 #include "ui/StepTable.h"
 
@@ -37,8 +37,7 @@ int Sum(const std::vector<int>& sizes, std::size_t count)
 
 TPresentationWindow::TPresentationWindow(const TBoardDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , model(document.Model())
-    , picture(document.Picture().Image())
+    , document(document)
 {
     setObjectName(QStringLiteral("PresentationWindow"));
     setWindowTitle(QStringLiteral("Presentación"));
@@ -141,7 +140,7 @@ void TPresentationWindow::LayOut()
     layout = ProjectorLayout(room, [this](int pixels) { return WrittenAt(pixels); }, Margin);
     WrittenAt(layout.TextPixels);
     arrangement->setDirection(layout.TableBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    const int board = BoardSize * layout.Scale;
+    const int board = layout.Board;
     Board->setFixedSize(board, board);
     tableRoom = layout.TableBeside ? QSize(room.width() - Margin - board, room.height())
                                    : QSize(room.width(), room.height() - Margin - board);
@@ -204,7 +203,9 @@ void TPresentationWindow::ShowStep()
     std::optional<TStepMarks> marks;
     if (step != nullptr)
         marks = TStepMarks{*step, player->AtLastStep() ? route : TPathRec{}};
-    Board->setPixmap(QPixmap::fromImage(ProjectedBoard(picture, model, marks, layout.Scale)));
+    const TBoardDrawing drawing{document.Model().Story, document.PaintedRoutes()};
+    Board->setPixmap(
+        QPixmap::fromImage(ProjectedBoard(drawing, document.Model(), marks, layout.Board, devicePixelRatioF())));
     if (step == nullptr) {
         const int width = std::min(tableRoom.width(), HintEms * font().pixelSize());
         const int height = std::min(tableRoom.height(), Hint->heightForWidth(width));

@@ -18,10 +18,10 @@ class QScreen;
 class QTableWidget;
 class TStepPlayer;
 
-// Shows the steps it is given over the document's model and picture; the document
-// must outlive it. It runs no search of its own. Meant to fill the screen:
-// it lays itself out for whatever size it is given. The keys of "Paso a
-// paso" step and play; Escape or F11 closes it.
+// Shows the steps it is given over the document's board, drawn anew at the
+// size the screen gives it; the document must outlive it. It runs no search
+// of its own. Meant to fill the screen: it lays itself out for whatever size
+// it is given. The keys of "Paso a paso" step and play; Escape or F11 closes it.
 class TPresentationWindow : public QWidget {
     Q_OBJECT
 
@@ -64,8 +64,7 @@ private:
     // The board, the table's rows up to the step shown and the caption.
     void ShowStep();
 
-    const TBoardModel& model;
-    const QImage& picture;
+    const TBoardDocument& document;
     TStepPlayer* player = nullptr;
     int nodeCount = 0;
     TPathRec route;

@@ -4,7 +4,7 @@
 #include "core/BoardModel.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
 
 namespace {
 
@@ -14,6 +14,8 @@ constexpr int ComfortableShare = 48;
 constexpr int LegibleShare = 64;
 // Below this no screen reads, whatever its size.
 constexpr int SmallestText = 12;
+// The board's font, 8 points at 96 dpi, as the board draws it at its own size.
+constexpr int BoardOwnTextPixels = 11;
 
 }  // namespace
 
@@ -24,45 +26,35 @@ TProjectorText ProjectorText(QSize room)
     return {share(LargestShare), share(ComfortableShare), share(LegibleShare)};
 }
 
+int BoardTextPixels(int board) { return board * BoardOwnTextPixels / BoardSize; }
+
 TProjectorLayout ProjectorLayout(QSize room, const TTableMeasure& tableAt, int gap)
 {
     const bool wide = room.width() > room.height();
-    std::map<int, QSize> measured;
-    // The largest scale, 0 for none, that leaves the table at pixels its room
-    // in the arrangement given.
-    const auto scaleFor = [&](int pixels, bool beside) {
-        auto [at, isNew] = measured.try_emplace(pixels);
-        if (isNew)
-            at->second = tableAt(pixels);
-        const QSize table = at->second;
-        if (beside ? table.height() > room.height() : table.width() > room.width())
-            return 0;
-        const int boardRoom = beside ? std::min(room.height(), room.width() - gap - table.width())
-                                     : std::min(room.width(), room.height() - gap - table.height());
-        return std::max(boardRoom / BoardSize, 0);
-    };
-    // The better arrangement at pixels: the larger board, the screen's own
-    // shape on a tie (beside on a wide screen).
-    const auto bestAt = [&](int pixels) {
-        const int natural = scaleFor(pixels, wide);
-        const int other = scaleFor(pixels, !wide);
-        return other > natural ? TProjectorLayout{other, !wide, pixels} : TProjectorLayout{natural, wide, pixels};
-    };
-
     const TProjectorText text = ProjectorText(room);
-    const TProjectorLayout comfortable = bestAt(text.Comfortable);
-    if (comfortable.Scale >= 1) {
-        for (int pixels = text.Largest; pixels > text.Comfortable; --pixels) {
-            const TProjectorLayout larger = bestAt(pixels);
-            if (larger.Scale >= comfortable.Scale)
-                return larger;
+    std::optional<TProjectorLayout> best;
+    int bestRead = 0;
+    for (int pixels = text.Largest; pixels >= text.Legible; --pixels) {
+        const QSize table = tableAt(pixels);
+        for (const bool beside : {wide, !wide}) {
+            if (beside ? table.height() > room.height() : table.width() > room.width())
+                continue;
+            const int board = beside ? std::min(room.height(), room.width() - gap - table.width())
+                                     : std::min(room.width(), room.height() - gap - table.height());
+            if (board < 1)
+                continue;
+            const int read = std::min(pixels, BoardTextPixels(board));
+            if (!best || read > bestRead || (read == bestRead && board > best->Board)) {
+                best = TProjectorLayout{board, beside, pixels};
+                bestRead = read;
+            }
         }
-        return comfortable;
     }
-    for (int pixels = text.Comfortable - 1; pixels >= text.Legible; --pixels) {
-        const TProjectorLayout smaller = bestAt(pixels);
-        if (smaller.Scale >= 1)
-            return smaller;
-    }
-    return {1, wide, text.Legible};
+    // Else, or when the board would read less, the table at Legible scrolls
+    // beside a board whose numbers are as large, as far as room allows.
+    const int legibleBoard = (text.Legible * BoardSize + BoardOwnTextPixels - 1) / BoardOwnTextPixels;
+    const TProjectorLayout scrolling{std::min({legibleBoard, room.width(), room.height()}), wide, text.Legible};
+    if (!best || std::min(text.Legible, BoardTextPixels(scrolling.Board)) > bestRead)
+        return scrolling;
+    return *best;
 }

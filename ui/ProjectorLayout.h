@@ -7,8 +7,8 @@
 #include <functional>
 
 struct TProjectorLayout {
-    // The board is shown BoardSize * Scale pixels square.
-    int Scale = 1;
+    // The board's side on the screen, in pixels.
+    int Board = 320;
     // Beside the board, else below it.
     bool TableBeside = true;
     // The table's text height in pixels.
@@ -32,10 +32,17 @@ TProjectorText ProjectorText(QSize room);
 // every row and column, with what is written under it.
 using TTableMeasure = std::function<QSize(int textPixels)>;
 
-// The layout for room, gap pixels between board and table. The largest whole
-// scale at which the whole table, at Comfortable text or more, shows beside
-// or below the board; then the largest text at that scale. When no scale
-// leaves a comfortable table its room (a board of many nodes), the board is
-// shown once with the largest text down to Legible at which the whole table
-// fits; failing that at Legible, and the table scrolls.
+// The height of the board's numbers and weights on a board shown board
+// pixels square: the board's own 11-pixel type, enlarged with it.
+int BoardTextPixels(int board);
+
+// The layout for room, gap pixels between board and table: beside or below
+// it, the whole table at a text height from Largest down to Legible, and the
+// board as large as the rest of room allows. Of these, the one whose smaller
+// text, the table's or the board's, is the largest: both read from as far
+// back as can be; on a tie the larger board, then the screen's own shape
+// (beside on a wide screen). When the whole table fits nowhere even at
+// Legible, or only beside a board whose numbers read less, the table takes
+// that size and scrolls, and the board is as large as its numbers need to
+// read as well.
 TProjectorLayout ProjectorLayout(QSize room, const TTableMeasure& tableAt, int gap);

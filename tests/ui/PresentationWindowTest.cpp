@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/BoardPainter.h"
 #include "board/BoardRecomposer.h"
 #include "core/Exercise.h"
 #include "core/disktrat.h"
+#include "export/ProjectedBoard.h"
+#include "tests/support/DocumentTools.h"
 #include "tests/support/Patience.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/PracticeWindow.h"
@@ -58,25 +61,6 @@ protected:
     }
 
     static QImage Grabbed(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    // The picture shrunk back by scale, failing where a scale × scale block
-    // is not all one colour.
-    static QImage Unscaled(const QImage& image, int scale)
-    {
-        QImage small(image.size() / scale, QImage::Format_RGB32);
-        int mixedBlocks = 0;
-        for (int y = 0; y < small.height(); ++y) {
-            for (int x = 0; x < small.width(); ++x) {
-                const QRgb colour = image.pixel(x * scale, y * scale);
-                small.setPixel(x, y, colour);
-                for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx)
-                        mixedBlocks += image.pixel(x * scale + dx, y * scale + dy) != colour;
-            }
-        }
-        EXPECT_EQ(mixedBlocks, 0) << "pixels unlike the rest of their block";
-        return small;
-    }
 };
 
 TEST_F(PresentationWindowTest, OpensFullScreenOnFirstUseAndEscapeLeaves)
@@ -140,12 +124,15 @@ TEST_F(PresentationWindowTest, PlayingRunsToTheLastStepAndStops)
     EXPECT_EQ(window.Caption->text(), QStringLiteral("Paso 2: se fija el nodo 3. Último paso. Distancia: 31."));
 }
 
-TEST_F(PresentationWindowTest, TheBoardIsTheMarkedBoardEnlargedWithoutBlur)
+// The main window's board with the step window's marks, drawn anew at the
+// projector's size: the same picture, with numbers as large as the table's.
+TEST_F(PresentationWindowTest, TheBoardIsTheMarkedBoardDrawnLarge)
 {
     Shortcut(QKeySequence(Qt::Key_F5));
     TStepWindow& steps = *sideWindows.StepWindow();
     TPresentationWindow& window = OpenAt({1920, 1080});
-    ASSERT_EQ(window.Layout().Scale, 3);
+    const int side = window.Layout().Board;
+    ASSERT_GE(side, 3 * BoardSize);
     struct Case {
         const char* name;
         Qt::Key key;
@@ -157,11 +144,27 @@ TEST_F(PresentationWindowTest, TheBoardIsTheMarkedBoardEnlargedWithoutBlur)
         Key(steps, c.key);
         Key(window, c.key);
         const QImage shown = Grabbed(window.Board);
-        ASSERT_EQ(shown.size(), QSize(960, 960));
-        // The main window's board, marked by the step window at the same step.
-        EXPECT_EQ(Unscaled(shown, 3), Grabbed(form1.Image));
+        ASSERT_EQ(shown.size(), QSize(side, side));
+        const QImage back = shown.scaled(BoardSize, BoardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LE(LargestBlockDifference(back, Grabbed(form1.Image), 8), 32);
     }
     EXPECT_NE(Grabbed(form1.Image), BoardImage()) << "the marks were there to compare";
+
+    // The weight 13 of link 1-2, its digits' ink as tall as the table's type
+    // draws digits (about three quarters of its height).
+    const QImage shown = Grabbed(window.Board);
+    const QPoint weightAt = WeightPlace({40, 60}, {160, 60});
+    const double scale = double(side) / BoardSize;
+    const QRect box(weightAt * scale, QSize(12, 12) * scale);
+    int top = box.bottom();
+    int bottom = box.top();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qGray(shown.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GE(bottom - top + 1, window.Layout().TextPixels * 7 / 10);
 }
 
 TEST_F(PresentationWindowTest, TheTableIsLargeAndBesideOrBelowTheBoard)
@@ -169,20 +172,18 @@ TEST_F(PresentationWindowTest, TheTableIsLargeAndBesideOrBelowTheBoard)
     struct Case {
         const char* name;
         QSize screen;
-        int scale;
         bool beside;
     };
     const Case cases[] = {
-        {"landscape", {1920, 1080}, 3, true},
-        {"portrait", {1080, 1920}, 3, false},
-        {"720 lines", {1280, 720}, 2, true},
-        {"4:3 projector: a small table leaves the board twice its size", {1024, 768}, 2, true},
+        {"landscape", {1920, 1080}, true},
+        {"portrait", {1080, 1920}, false},
+        {"720 lines", {1280, 720}, true},
+        {"4:3 projector", {1024, 768}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TPresentationWindow& window = OpenAt(c.screen);
         QCoreApplication::processEvents();
-        EXPECT_EQ(window.Layout().Scale, c.scale);
         EXPECT_EQ(window.Layout().TableBeside, c.beside);
         const QRect board(window.Board->mapTo(&window, QPoint()), window.Board->size());
         const QRect table(window.Table->mapTo(&window, QPoint()), window.Table->size());
@@ -194,8 +195,9 @@ TEST_F(PresentationWindowTest, TheTableIsLargeAndBesideOrBelowTheBoard)
         else
             EXPECT_GT(table.top(), board.bottom());
 
-        // Large enough to read from the back of a room.
+        // Large enough to read from the back of a room, the board's numbers too.
         const int large = ProjectorText(c.screen).Comfortable;
+        EXPECT_GE(BoardTextPixels(window.Layout().Board), large);
         EXPECT_GE(QFontInfo(window.Table->font()).pixelSize(), large);
         EXPECT_GE(QFontInfo(window.Table->item(2, 3)->font()).pixelSize(), large) << "settled labels too";
         EXPECT_TRUE(window.Table->item(2, 3)->font().bold());
@@ -225,9 +227,9 @@ TEST_F(PresentationWindowTest, SevenNodesShowWholeInLargeTypeAt1080Lines)
     Key(window, Qt::Key_End);
     QCoreApplication::processEvents();
     ASSERT_EQ(window.Table->columnCount(), 8);
-    EXPECT_EQ(window.Layout().Scale, 3);
     EXPECT_TRUE(window.Layout().TableBeside);
     EXPECT_GE(QFontInfo(window.Table->item(6, 7)->font()).pixelSize(), 28);
+    EXPECT_GE(BoardTextPixels(window.Layout().Board), 28);
     EXPECT_EQ(window.Table->horizontalScrollBar()->maximum(), 0) << "all the columns show";
     EXPECT_EQ(window.Table->verticalScrollBar()->maximum(), 0) << "all the rows show";
     const QRect caption(window.Caption->mapTo(&window, QPoint()), window.Caption->size());
@@ -246,7 +248,8 @@ TEST_F(PresentationWindowTest, WithoutStartOrEndTheBoardShowsUnmarkedWithAHint)
     Key(window, Qt::Key_Right);
     Key(window, Qt::Key_Space);
     EXPECT_FALSE(window.Player().Playing()) << "nothing to play";
-    EXPECT_EQ(Unscaled(Grabbed(window.Board), 3), BoardImage());
+    const QImage back = Grabbed(window.Board).scaled(BoardSize, BoardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LE(LargestBlockDifference(back, BoardImage(), 8), 32);
 }
 
 TEST_F(PresentationWindowTest, OpeningItPutsThePracticeAway)
@@ -338,11 +341,14 @@ TEST(ProjectorScreensTest, TheWholeTableAndTheBoardShowOnEveryScreen)
             ProjectedExercise shown(exercise, screen);
             TPresentationWindow& window = shown.window;
             const TProjectorLayout layout = window.Layout();
-            std::cout << b.name << " at " << screen.width() << "x" << screen.height() << ": board x" << layout.Scale
+            std::cout << b.name << " at " << screen.width() << "x" << screen.height() << ": board " << layout.Board
+                      << " px, its type " << BoardTextPixels(layout.Board) << " px"
                       << (layout.TableBeside ? ", table beside" : ", table below") << ", text " << layout.TextPixels
                       << " px\n";
             const TProjectorText text = ProjectorText(screen);
-            EXPECT_GE(layout.TextPixels, b.nodes <= 9 ? text.Comfortable : text.Legible);
+            EXPECT_GE(layout.TextPixels, text.Legible);
+            // The board's numbers read from as far back as the table.
+            EXPECT_GE(BoardTextPixels(layout.Board), std::min(layout.TextPixels, text.Comfortable));
             EXPECT_EQ(QFontInfo(window.Table->font()).pixelSize(), layout.TextPixels);
             EXPECT_EQ(QFontInfo(window.Table->horizontalHeader()->font()).pixelSize(), layout.TextPixels);
 
@@ -352,7 +358,7 @@ TEST(ProjectorScreensTest, TheWholeTableAndTheBoardShowOnEveryScreen)
             const QRect board = shown.Placed(window.Board);
             const QRect table = shown.Placed(window.Table);
             const QRect caption = shown.Placed(window.Caption);
-            EXPECT_EQ(board.size(), QSize(BoardSize, BoardSize) * layout.Scale);
+            EXPECT_EQ(board.size(), QSize(layout.Board, layout.Board));
             EXPECT_TRUE(window.rect().contains(board));
             EXPECT_TRUE(window.rect().contains(table));
             EXPECT_FALSE(board.intersects(table));
@@ -376,17 +382,20 @@ TEST(ProjectorScreensTest, TheRouteBandLeavesTheRoutesNumbersClear)
     ASSERT_GE(exercise.Route.Count, 3);
     ProjectedExercise shown(exercise, {1920, 1080});
     shown.Key(Qt::Key_End);
-    const int scale = shown.window.Layout().Scale;
+    const int side = shown.window.Layout().Board;
     const QImage board = shown.window.Board->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = exercise.Picture.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(board.size(), picture.size() * scale);
-    const QImage unmarked = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    ASSERT_EQ(board.size(), QSize(side, side));
+    const TBoardDrawing drawing{exercise.Model().Story, exercise.Document.PaintedRoutes()};
+    const QImage unmarked = ProjectedBoard(drawing, exercise.Model(), std::nullopt, side, 1);
     ASSERT_NE(board, unmarked) << "the route is marked";
+    const double scale = double(side) / BoardSize;
     for (int i = 1; i <= exercise.Route.Count; ++i) {
         const TPoint centre = exercise.Model().NodePos[exercise.Route.Nodes[i]];
         SCOPED_TRACE(testing::Message() << "node " << int(exercise.Route.Nodes[i]));
-        // The ball, number included, around its centre.
-        const QRect ball(QPoint(centre.X - 9, centre.Y - 8) * scale, QSize(19, 17) * scale);
+        // The ball, number included, around its centre, its smoothed rim left out.
+        const QRect ball = QRectF(QPointF(centre.X - 9, centre.Y - 8) * scale, QSizeF(19, 17) * scale)
+                               .toAlignedRect()
+                               .adjusted(2, 2, -2, -2);
         EXPECT_EQ(board.copy(ball), unmarked.copy(ball));
     }
 }

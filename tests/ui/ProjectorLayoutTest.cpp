@@ -12,7 +12,7 @@ TTableMeasure TableOf(int ems, int lines)
     return [=](int pixels) { return QSize(ems * pixels, lines * pixels); };
 }
 
-TEST(ProjectorLayoutTest, TheLargestBoardWithAComfortableTableThenTheLargestText)
+TEST(ProjectorLayoutTest, TheBoardsNumbersAndTheTableReadFromAsFarBackAsCanBe)
 {
     struct Case {
         const char* name;
@@ -21,22 +21,30 @@ TEST(ProjectorLayoutTest, TheLargestBoardWithAComfortableTableThenTheLargestText
         TProjectorLayout expected;
     };
     const Case cases[] = {
-        {"a small table: three times, the largest text", {1920, 1080}, 20, 12, {3, true, 36}},
-        {"a wider one: the text gives way before the board", {1920, 1080}, 40, 12, {3, true, 23}},
-        {"wider still: twice, the short table below where its text reads larger", {1920, 1080}, 50, 12, {2, false, 34}},
-        {"4:3: the table below the board reads larger than beside it", {1024, 768}, 40, 16, {1, false, 25}},
-        {"4:3, a narrow table: the board twice beside it", {1024, 768}, 20, 16, {2, true, 18}},
-        {"portrait: the table below", {1080, 1920}, 20, 12, {3, false, 36}},
-        {"too wide to read from the back: smaller text, whole", {1920, 1080}, 90, 30, {1, false, 21}},
-        {"too large even at the legible size: that size, and it scrolls", {1920, 1080}, 100, 50, {1, true, 16}},
-        {"a room too small still shows the board once", {300, 200}, 40, 10, {1, true, 12}},
+        {"a small table: the largest text, the board the screen's height", {1920, 1080}, 20, 12, {1080, true, 36}},
+        {"a wider one: the board's numbers and the text meet", {1920, 1080}, 40, 12, {816, true, 27}},
+        {"wider still: the short table below", {1920, 1080}, 50, 12, {756, false, 25}},
+        {"4:3: the table below the board", {1024, 768}, 40, 16, {488, false, 16}},
+        {"4:3, a narrow table: beside the board", {1024, 768}, 20, 16, {600, true, 20}},
+        {"portrait: the table below", {1080, 1920}, 20, 12, {1080, false, 36}},
+        {"too wide to read from the back: smaller text, whole", {1920, 1080}, 90, 30, {546, false, 17}},
+        {"too large even at the legible size: that size, and it scrolls beside a legible board",
+         {1920, 1080}, 100, 50, {466, true, 16}},
+        {"a room too small still shows the board", {300, 200}, 40, 10, {200, true, 12}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TProjectorLayout chosen = ProjectorLayout(c.room, TableOf(c.ems, c.lines), 24);
-        EXPECT_EQ(chosen, c.expected) << chosen.Scale << (chosen.TableBeside ? " beside " : " below ")
+        EXPECT_EQ(chosen, c.expected) << chosen.Board << (chosen.TableBeside ? " beside " : " below ")
                                       << chosen.TextPixels;
     }
+}
+
+TEST(ProjectorLayoutTest, TheBoardsTypeGrowsWithTheBoard)
+{
+    EXPECT_EQ(BoardTextPixels(320), 11);
+    EXPECT_EQ(BoardTextPixels(640), 22);
+    EXPECT_EQ(BoardTextPixels(488), 16);
 }
 
 TEST(ProjectorLayoutTest, TextKeepsItsShareOfTheScreen)
