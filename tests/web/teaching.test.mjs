@@ -194,6 +194,20 @@ test("practice by whole rows: a wrong label marked with its reason, the row put 
   await context.close();
 });
 
+test("a closed practice gives the keyboard back to the board", async () => {
+  const { context, page, errors } = await OpenPage(web.browser, `${web.site.url}#ejercicio=media-7`);
+  await page.waitForFunction(() => document.getElementById("ImageDescription").textContent.startsWith("7 nodos"));
+  await page.keyboard.press("F6");
+  await page.waitForSelector("#PracticeWindow:not([hidden])");
+  await page.waitForFunction(() => document.activeElement?.closest("#PracticeWindow") !== null);
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("#PracticeWindow[hidden]", { state: "attached" });
+  assert.equal(await page.evaluate(() => document.activeElement?.id), "Image");
+  await page.keyboard.press("ArrowLeft");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test("a link that names no exercise is refused with a message and changes nothing", async () => {
   const { context, page, errors } = await OpenPage(web.browser, web.site.url);
   for (const fragment of ["ejercicio=media-12ab", "ejercicio=imposible-5", "ejercicio=facil-5-99", "ejercicio=facil-18446744073709551616", "<script>"]) {

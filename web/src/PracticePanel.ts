@@ -125,7 +125,10 @@ export class TPracticePanel {
     this.restart();
   }
 
+  // The keyboard goes back to the board as the panel closes: a hidden answer
+  // field keeps its focus, and would take the next key.
   hide(): void {
+    if (this.window.contains(document.activeElement)) element("Image").focus();
     this.window.hidden = true;
     this.session?.delete();
     this.session = null;
