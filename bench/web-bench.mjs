@@ -88,8 +88,8 @@ async function pageFigures(browser, site) {
   const actions = await page.evaluate(async () => {
     const canvas = document.getElementById("Image");
     const box = canvas.getBoundingClientRect();
-    // Board pixels, at whatever size the board is shown.
-    const at = (x, y) => ({ clientX: box.left + (x * box.width) / 320, clientY: box.top + (y * box.height) / 320, pointerId: 1, button: 0, bubbles: true, isPrimary: true });
+    // A mouse's, in board pixels, at whatever size the board is shown.
+    const at = (x, y) => ({ clientX: box.left + (x * box.width) / 320, clientY: box.top + (y * box.height) / 320, pointerId: 1, pointerType: "mouse", button: 0, bubbles: true, isPrimary: true });
     // One action a frame, as the browser hands pointer moves to a page.
     const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
     const timed = async (type, x, y) => {
