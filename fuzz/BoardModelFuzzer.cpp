@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the board model and the route search with bytes: story steps of
 // every kind with any values, edits, hit tests and searches between any nodes.
+#include "core/BoardGeometry.h"
 #include "fuzz/BoardChecks.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -85,8 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int n = AnyNumber(bytes);
             const TPoint p = AnyPoint(bytes);
             board.MoveNode(n, p);
-            if (n >= 1 && n <= board.NodeCount)
-                Require(board.NodePos[n] == p && board.Weights == before.Weights);
+            if (n >= 1 && n <= board.NodeCount) {
+                // Where p is, or as near as the whole ball stays on the board.
+                const TPoint at = board.NodePos[n];
+                Require(at == BallOnBoard(p) && board.Weights == before.Weights);
+                Require(at.X >= BallReach && at.X - BallReach + BallWidth <= BoardSize);
+                Require(at.Y >= BallReach && at.Y - BallReach + BallHeight <= BoardSize);
+            }
             break;
         }
         case 7: {
