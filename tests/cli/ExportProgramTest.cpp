@@ -7,6 +7,7 @@
 #include "io/GraphMLWriter.h"
 #include "tests/support/DocumentTools.h"
 #include "tests/support/LabelTableRows.h"
+#include "tests/support/MissingTool.h"
 #include "tests/support/ProgramRun.h"
 
 #include <QDir>
@@ -238,7 +239,7 @@ TEST_F(ExportProgramTest, FormatFollowsTheExtensionInAnyCase)
 TEST_F(ExportProgramTest, TikzDocumentCompilesAsItIs)
 {
     if (!HasTool(QStringLiteral("pdflatex")))
-        GTEST_SKIP() << "pdflatex is not installed";
+        NODALIA_SKIP_WITHOUT("pdflatex is not installed");
     const QString tex = Path(QStringLiteral("tablero.tex"));
     const TProgramRun run = Run({QStringLiteral("--tikz"), tex, QStringLiteral("--route"), graph});
     EXPECT_EQ(run.Status, 0);
@@ -304,7 +305,7 @@ TEST_F(ExportProgramTest, TraceAsLatexCompilesInAPlainArticle)
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, QString());
     if (!HasTool(QStringLiteral("pdflatex")))
-        GTEST_SKIP() << "pdflatex is not installed";
+        NODALIA_SKIP_WITHOUT("pdflatex is not installed");
     QFile table(Path(QStringLiteral("tabla.tex")));
     ASSERT_TRUE(table.open(QIODevice::WriteOnly));
     table.write(run.Out.toUtf8());
@@ -361,7 +362,7 @@ TEST_F(ExportProgramTest, KeepsTheFileAPictureWouldReplace)
     if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                                                     QStringLiteral("size=8k"), QStringLiteral("tmpfs"), small.path()})
         != 0)
-        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+        NODALIA_SKIP_WITHOUT("cannot mount a small tmpfs here (needs root)");
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small.path()}); });
     for (const char* name : {"tablero.png", "tablero.svg", "tablero.pdf"}) {
         SCOPED_TRACE(name);

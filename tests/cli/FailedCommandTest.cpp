@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A command that fails changes no file: every command that writes more than one, run as users run it.
+#include "tests/support/MissingTool.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/SmallVolume.h"
 #include "tests/support/TestGraphs.h"
@@ -103,6 +104,8 @@ TEST_F(FailedCommandTest, NoFileChangesWhenAnyOutputFails)
         std::optional<SmallVolume> small;
         if (c.onFullVolume) {
             if (!asRoot) {
+                if (RunningInCi())
+                    ADD_FAILURE() << "CI runs as root, yet this does not: " << c.name;
                 std::cout << "Left out, as only root may mount a volume: " << c.name << '\n';
                 continue;
             }

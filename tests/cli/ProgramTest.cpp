@@ -4,6 +4,7 @@
 #include "core/Exercise.h"
 #include "io/GraphMLReader.h"
 #include "tests/support/BmpHeader.h"
+#include "tests/support/MissingTool.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/SmallVolume.h"
 #include "tests/support/StoryPrinter.h"
@@ -400,6 +401,8 @@ TEST_F(ProgramTest, SaveFailuresNameTheirCauseAndKeepTheOldFile)
         std::optional<SmallVolume> small;
         if (c.setUp != TSetUp::Nothing) {
             if (!asRoot) {
+                if (RunningInCi())
+                    ADD_FAILURE() << "CI runs as root, yet this does not: " << c.name;
                 std::cout << "Left out, as only root may mount a volume: " << c.name << '\n';
                 continue;
             }

@@ -5,6 +5,7 @@
 #include "core/Exercise.h"
 #include "tests/support/DocumentTools.h"
 #include "tests/support/LabelTableRows.h"
+#include "tests/support/MissingTool.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -94,7 +95,7 @@ protected:
     void SetUp() override
     {
         if (!HasTool(QStringLiteral("pdflatex")))
-            GTEST_SKIP() << "pdflatex is not installed";
+            NODALIA_SKIP_WITHOUT("pdflatex is not installed");
     }
 
     QTemporaryDir folder;
@@ -128,7 +129,7 @@ TEST_F(LatexTableTest, FitsTheTextOfAnA4ArticleUpToTenNodes)
 TEST_F(LatexTableTest, FitsABeamerSlideUpToSevenNodes)
 {
     if (RunTool(QStringLiteral("kpsewhich"), {QStringLiteral("beamer.cls")}).Out.trimmed().isEmpty())
-        GTEST_SKIP() << "Beamer is not installed";
+        NODALIA_SKIP_WITHOUT("Beamer is not installed");
     const std::vector<TTable> tables = ExerciseTables({5, 7});
     QString log;
     const std::map<QString, TMeasure> measures

@@ -4,6 +4,7 @@
 #include "core/Exercise.h"
 #include "export/TikzPicture.h"
 #include "tests/support/DocumentTools.h"
+#include "tests/support/MissingTool.h"
 #include "tests/support/PageGeometry.h"
 
 #include <QFile>
@@ -103,7 +104,7 @@ class TikzLabelsTest : public ::testing::TestWithParam<TBoardSet> {};
 TEST_P(TikzLabelsTest, StartAndEndLabelsMeetNothingDrawn)
 {
     if (!HasTool(QStringLiteral("pdflatex")))
-        GTEST_SKIP() << "pdflatex is not installed";
+        NODALIA_SKIP_WITHOUT("pdflatex is not installed");
     std::vector<TBoardModel> boards;
     for (std::uint64_t seed = 1; seed <= GetParam().Count; ++seed)
         boards.push_back(ExerciseBoard(Hard, GetParam().Nodes, seed));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/SaveWhole.h"
+#include "tests/support/MissingTool.h"
 #include "tests/support/SmallVolume.h"
 
 #include <QFile>
@@ -66,7 +67,7 @@ TEST(SaveWholeTest, AWriterThatFailsLeavesTheOldFile)
 TEST(SaveWholeTest, ASmallFileOnAFullDiskFailsAndLeavesTheOldOne)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "only root may mount a volume";
+        NODALIA_SKIP_WITHOUT("only root may mount a volume");
     QTemporaryDir folder;
     const SmallVolume volume(folder.path());
     ASSERT_TRUE(volume.Mounted());

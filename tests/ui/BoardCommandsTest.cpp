@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/BoardImages.h"
 #include "tests/support/BmpHeader.h"
+#include "tests/support/MissingTool.h"
 #include "tests/support/Patience.h"
 #include "tests/support/SmallVolume.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -270,7 +271,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         volume.emplace(folder.path());
         if (!volume->Mounted())
-            GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+            NODALIA_SKIP_WITHOUT("cannot mount a small tmpfs here (needs root)");
     }
 
     QTemporaryDir folder;

@@ -2,6 +2,7 @@
 // The main window's board for documents: exported, copied as a picture and as TikZ.
 #include "board/BoardImages.h"
 #include "tests/support/DocumentTools.h"
+#include "tests/support/MissingTool.h"
 #include "tests/ui/MainWindowFixture.h"
 
 #include <QClipboard>
@@ -198,7 +199,7 @@ TEST_F(ExportTest, CopiesTheBoardAsATikzPicture)
     const QString picture = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(picture.startsWith(QStringLiteral("\\begin{tikzpicture}"))) << "the picture alone";
     if (!HasTool(QStringLiteral("pdflatex")))
-        GTEST_SKIP() << "pdflatex is not installed";
+        NODALIA_SKIP_WITHOUT("pdflatex is not installed");
 
     QString log;
     const std::optional<QString> pdf = CompileInArticle(folder.path(), QStringLiteral("\\usepackage{tikz}\n"),

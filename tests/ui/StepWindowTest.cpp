@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/DocumentTools.h"
 #include "tests/support/LabelTableRows.h"
+#include "tests/support/MissingTool.h"
 #include "tests/support/Patience.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/StepWindow.h"
@@ -166,7 +167,7 @@ TEST_F(StepWindowTest, CopyTableAsLatexGivesTheWindowsCells)
     const QString table = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(table.contains(QStringLiteral("\\begin{tabular}"))) << table.toStdString();
     if (!HasTool(QStringLiteral("pdflatex")))
-        GTEST_SKIP() << "pdflatex is not installed";
+        NODALIA_SKIP_WITHOUT("pdflatex is not installed");
     QTemporaryDir folder;
     QString log;
     const std::optional<QString> pdf = CompileInArticle(folder.path(), {}, table, log);

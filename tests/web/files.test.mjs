@@ -1,13 +1,12 @@
 // Graph files both ways with the desktop program, a hostile file refused with
 // the desktop's reason and the board left as it was, and the PNG and SVG downloads.
 import assert from "node:assert/strict";
-import { existsSync, readFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 import { ClickBoard, DragBoard, OpenPage, UseBrowser, WaitText } from "./support/browser.mjs";
-import { DesktopProgram, GraphData, RunDesktop, ScratchFolder } from "./support/core.mjs";
+import { GraphData, RunDesktop, ScratchFolder, WithoutDesktop } from "./support/core.mjs";
 
-const hasDesktop = existsSync(DesktopProgram);
 const scratch = ScratchFolder("files");
 const web = UseBrowser();
 
@@ -20,7 +19,7 @@ async function saveGraph(page) {
   return file;
 }
 
-test("a file both ways with the desktop: its file opens to the same route, the page's file gives the desktop the same route", { skip: !hasDesktop && `no ${DesktopProgram}` }, async () => {
+test("a file both ways with the desktop: its file opens to the same route, the page's file gives the desktop the same route", { skip: WithoutDesktop }, async () => {
   const { context, page, errors } = await OpenPage(web.browser, web.site.url);
   const exercise = join(scratch, "desde-escritorio.graphml");
   desktop("--exercise", exercise, "--seed", "2024", "--level", "dificil");

@@ -2,10 +2,10 @@
 // the route, the trace and the checking equal the desktop program's own
 // command line over a few hundred random boards.
 import assert from "node:assert/strict";
-import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { before, describe, test } from "node:test";
-import { DesktopProgram, GraphData, LoadCore, RunDesktop, ScratchFolder, SeededNumbers, StoryText } from "./support/core.mjs";
+import { GraphData, LoadCore, RunDesktop, ScratchFolder, SeededNumbers, StoryText, WithoutDesktop } from "./support/core.mjs";
 
 let core;
 const scratch = ScratchFolder("module");
@@ -137,7 +137,7 @@ function RandomBoard(board, seed) {
   return next;
 }
 
-describe("the same answers as the desktop program", { skip: !existsSync(DesktopProgram) && `no ${DesktopProgram}` }, () => {
+describe("the same answers as the desktop program", { skip: WithoutDesktop }, () => {
   const Boards = 300;
 
   test(`route, trace and checking over ${Boards} random boards`, () => {

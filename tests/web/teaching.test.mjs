@@ -2,11 +2,11 @@
 // program's command line: the same seed gives the same board, the table is
 // `nodalia --trace` cell by cell, a wrong answer is explained, then the right one taken.
 import assert from "node:assert/strict";
-import { existsSync, readFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 import { BoardAt, OpenPage, UseBrowser, WaitText } from "./support/browser.mjs";
-import { DesktopProgram, RunDesktop, ScratchFolder } from "./support/core.mjs";
+import { RunDesktop, ScratchFolder, WithoutDesktop } from "./support/core.mjs";
 
 const scratch = ScratchFolder("teaching");
 const web = UseBrowser();
@@ -31,7 +31,7 @@ async function clickNode(page, positions, n) {
   await page.mouse.click(p.x, p.y);
 }
 
-describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `no ${DesktopProgram}` }, () => {
+describe("against the desktop program", { skip: WithoutDesktop }, () => {
   test("an exercise made in the dialog is the board of `nodalia --exercise` with that seed, and its link says so", async () => {
     const { context, page, errors } = await OpenPage(web.browser, web.site.url);
     await page.click("#actNewExercise");
@@ -168,7 +168,7 @@ describe("against the desktop program", { skip: !existsSync(DesktopProgram) && `
   });
 });
 
-test("practice by whole rows: a wrong label marked with its reason, the row put right and taken", { skip: !existsSync(DesktopProgram) && `no ${DesktopProgram}` }, async () => {
+test("practice by whole rows: a wrong label marked with its reason, the row put right and taken", { skip: WithoutDesktop }, async () => {
   const trace = desktop("--trace", desktopExercise("facil", "99")).trim().split("\n").slice(1).map((line) => line.split(","));
   const { context, page, errors } = await OpenPage(web.browser, `${web.site.url}#ejercicio=facil-99&practica`);
   await page.waitForSelector("#PracticeWindow:not([hidden])");

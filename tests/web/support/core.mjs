@@ -1,7 +1,7 @@
 // The web module for tests without a page: loaded from the built site, its
 // WebAssembly handed over as bytes (the loader would otherwise fetch it).
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -14,6 +14,10 @@ export const Site = join(WebBuild, "site");
 export const GraphData = join(Root, "tests/data/graphml");
 // The desktop program, for the tests that compare the two editions.
 export const DesktopProgram = process.env.NODALIA_PROGRAM ?? join(Root, "build/nodalia");
+// Why those tests are skipped on this machine, or false to run them. In CI,
+// whose test command builds the program first, they always run: a missing
+// program fails them.
+export const WithoutDesktop = !existsSync(DesktopProgram) && process.env.CI !== "true" && `no ${DesktopProgram}`;
 
 // The desktop program's command line, with no display.
 export function RunDesktop(args) {
