@@ -80,51 +80,6 @@ std::optional<TPlacement> Shrunk(const QRect& main, const QSize& size, const QSi
     return best;
 }
 
-}  // namespace
-
-TPlacement PlaceBeside(const QRect& main, const QSize& wanted, const QSize& least, const QRect& room, int gap)
-{
-    const QSize size = wanted.boundedTo(room.size());
-    std::optional<TPlacement> best;
-    int leastMove = 0;
-    for (int side = 0; side < 4; ++side) {
-        const std::optional<TPlacement> placed = Side(side, main, size, room, gap);
-        if (!placed)
-            continue;
-        const int move = std::abs(placed->Main.x() - main.x()) + std::abs(placed->Main.y() - main.y());
-        if (move == 0)
-            return *placed;
-        if (!best || move < leastMove) {
-            best = placed;
-            leastMove = move;
-        }
-    }
-    if (best)
-        return *best;
-    if (const std::optional<TPlacement> shrunk = Shrunk(main, size, least, room, gap))
-        return *shrunk;
-
-    const QPoint sides[] = {
-        {main.right() + 1 + gap, main.top()},
-        {main.left() - gap - size.width(), main.top()},
-        {main.left(), main.bottom() + 1 + gap},
-        {main.left(), main.top() - gap - size.height()},
-    };
-    TPlacement coveringLeast{main.topLeft(), {}, size};
-    qint64 leastCovered = -1;
-    for (const QPoint& side : sides) {
-        const QPoint at = Inside(side, size, room);
-        const qint64 covered = Covered(QRect(at, size), main);
-        if (leastCovered < 0 || covered < leastCovered) {
-            coveringLeast.Beside = at;
-            leastCovered = covered;
-        }
-    }
-    return coveringLeast;
-}
-
-namespace {
-
 void Place(QWidget& main, QWidget& window, const QSize& frame)
 {
     const QScreen* desktop = main.screen();
@@ -174,6 +129,47 @@ private:
 };
 
 }  // namespace
+
+TPlacement PlaceBeside(const QRect& main, const QSize& wanted, const QSize& least, const QRect& room, int gap)
+{
+    const QSize size = wanted.boundedTo(room.size());
+    std::optional<TPlacement> best;
+    int leastMove = 0;
+    for (int side = 0; side < 4; ++side) {
+        const std::optional<TPlacement> placed = Side(side, main, size, room, gap);
+        if (!placed)
+            continue;
+        const int move = std::abs(placed->Main.x() - main.x()) + std::abs(placed->Main.y() - main.y());
+        if (move == 0)
+            return *placed;
+        if (!best || move < leastMove) {
+            best = placed;
+            leastMove = move;
+        }
+    }
+    if (best)
+        return *best;
+    if (const std::optional<TPlacement> shrunk = Shrunk(main, size, least, room, gap))
+        return *shrunk;
+
+    const QPoint sides[] = {
+        {main.right() + 1 + gap, main.top()},
+        {main.left() - gap - size.width(), main.top()},
+        {main.left(), main.bottom() + 1 + gap},
+        {main.left(), main.top() - gap - size.height()},
+    };
+    TPlacement coveringLeast{main.topLeft(), {}, size};
+    qint64 leastCovered = -1;
+    for (const QPoint& side : sides) {
+        const QPoint at = Inside(side, size, room);
+        const qint64 covered = Covered(QRect(at, size), main);
+        if (leastCovered < 0 || covered < leastCovered) {
+            coveringLeast.Beside = at;
+            leastCovered = covered;
+        }
+    }
+    return coveringLeast;
+}
 
 void OpenBesideWindow(QWidget& main, QWidget& window)
 {
